@@ -1,0 +1,68 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return live_; }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) {
+        return;
+    }
+    enabled_ = enabled;
+    if (!awoken_ || !owner_->activeInHierarchy()) {
+        return;
+    }
+    if (enabled) {
+        Runtime::Current().EnableComponent(*this);
+    } else {
+        Runtime::Current().DisableComponent(*this);
+    }
+}
+
+void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+    Runtime& rt = Runtime::Current();
+    rt.scheduler().Schedule(*this, name, rt.clock().time + delay, 0.0f, false, std::move(fn));
+}
+
+void Component::InvokeRepeating(const std::string& name, float first, float interval,
+                                std::function<void()> fn) {
+    if (interval <= 0.0f) {
+        // A zero interval would fire without end inside one frame.
+        Debug::LogWarning("InvokeRepeating '" + name + "': interval must be positive; called once");
+        Invoke(name, first, std::move(fn));
+        return;
+    }
+    Runtime& rt = Runtime::Current();
+    rt.scheduler().Schedule(*this, name, rt.clock().time + first, interval, true, std::move(fn));
+}
+
+void Component::CancelInvoke(const std::string& name) {
+    Runtime::Current().scheduler().Cancel(*this, name);
+}
+
+void Component::CancelInvoke() { Runtime::Current().scheduler().CancelAll(*this); }
+
+bool Component::IsInvoking(const std::string& name) const {
+    return Runtime::Current().scheduler().IsScheduled(*this, name);
+}
+
+RoutineId Component::StartCoroutine(Routine routine) {
+    if (!owner_->activeInHierarchy()) {
+        Debug::LogWarning("Routine not started: '" + owner_->name() + "' is inactive");
+        return 0;
+    }
+    return Runtime::Current().routines().Start(*this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineId id) { Runtime::Current().routines().Stop(id); }
+
+void Component::StopAllCoroutines() { Runtime::Current().routines().StopAll(*this); }
+
+}  // namespace engine

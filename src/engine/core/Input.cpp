@@ -1,0 +1,32 @@
+#include "engine/core/Input.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+// Only the primary pointer exists (mouse button 0 or a touch).
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && Runtime::Current().input().pointerPressed;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && Runtime::Current().input().pointerHeld;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && Runtime::Current().input().pointerReleased;
+}
+Vector2 Input::mousePosition() { return Runtime::Current().input().pointerPosition; }
+
+bool Input::GetKeyUp(KeyCode key) {
+    const InputState& in = Runtime::Current().input();
+    switch (key) {
+        case KeyCode::Escape:
+            return in.escapeReleased;
+        case KeyCode::F3:
+            return in.f3Released;
+        case KeyCode::F11:
+            return in.f11Released;
+    }
+    return false;
+}
+
+}  // namespace engine

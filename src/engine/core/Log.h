@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The debug log: stderr and velmora.log in the data folder. Tests install a
+// capture to read what was written.
+class Debug {
+public:
+    using Capture = std::function<void(LogLevel, const std::string&)>;
+
+    static void Log(std::string_view message);
+    static void LogWarning(std::string_view message);
+    static void LogError(std::string_view message);
+    static void Write(LogLevel level, std::string_view message);
+
+    // While a capture is set, messages go to it instead of stderr.
+    static void SetCapture(Capture capture);
+    // Re-opens velmora.log in the current data folder (after the folder changes).
+    static void ReopenLogFile();
+};
+
+}  // namespace engine

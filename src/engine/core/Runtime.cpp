@@ -1,0 +1,410 @@
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+}
+
+Runtime::Runtime(Platform& platform)
+    : platform_(platform),
+      tweens_(std::make_unique<TweenRunner>()),
+      physics_(std::make_unique<PhysicsWorld>()),
+      eventSystem_(std::make_unique<EventSystem>()) {
+    assert(g_current == nullptr && "one Runtime at a time");
+    g_current = this;
+}
+
+Runtime::~Runtime() {
+    DestroyAll();
+    g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    assert(g_current != nullptr && "no Runtime is running");
+    return *g_current;
+}
+
+bool Runtime::Exists() { return g_current != nullptr; }
+
+// The frame. Every subsystem runs at one fixed point so that game code can rely
+// on the order: input is stable for the whole frame, Start always precedes the
+// first Update, timers and routines see this frame's Updates, tweens move objects
+// after the game logic, and memory is freed only at step 10, so nothing touched
+// earlier in the frame can dangle.
+void Runtime::RunFrame() {
+    // 1. Input: one-frame edges are cleared, then the platform reports what happened.
+    input_.BeginFrame();
+    platform_.PollInput(input_);
+    // 2. Time: the real step, clamped, then scaled.
+    clock_.Advance(platform_.FrameStep());
+    // 3. Start of every component enabled since the last frame, in creation order.
+    RunStarts();
+    // 4. Trigger overlaps, then OnMouseDown for a press this frame, then UI pointer events.
+    physics_->DispatchTriggers();
+    if (input_.pointerPressed) {
+        physics_->DispatchMouseDown(input_.pointerPosition);
+    }
+    eventSystem_->ProcessPointer(input_);
+    // 5. Update, in creation order.
+    RunUpdates();
+    // 6. Named calls that are due, in due-time order.
+    scheduler_.RunDue(clock_.time);
+    // 7. Routines whose wait is over, in start order.
+    routines_.ResumeReady(clock_.time, clock_.unscaledTime, clock_.frameCount);
+    // 8. Tweens.
+    tweens_->Advance(clock_.deltaTime, clock_.unscaledDeltaTime);
+    // 9. LateUpdate.
+    RunLateUpdates();
+    // 10. Deferred destroys, then a scene change requested this frame.
+    FlushDestroys();
+    if (requestedScene_) {
+        const std::string next = *std::exchange(requestedScene_, std::nullopt);
+        SwitchScene(next);
+    }
+    std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
+    // 11. Drawing (a no-op without a window).
+    platform_.Draw(*this);
+}
+
+// ---- objects ---------------------------------------------------------------
+
+GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
+    auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
+    GameObject& object = *owned;
+    objects_.emplace(&object, std::move(owned));
+    if (parent != nullptr) {
+        object.transform_.parent_ = parent;
+        parent->children_.push_back(&object.transform_);
+    } else {
+        AddRoot(object);
+    }
+    return object;
+}
+
+void Runtime::AddRoot(GameObject& object) { roots_.push_back(&object); }
+
+void Runtime::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+
+void Runtime::RegisterComponent(Component& component) {
+    component.creationIndex_ = nextCreationIndex_++;
+    components_.push_back({component.creationIndex_, &component});
+    if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) {
+        pendingAwake_.emplace_back(component);
+        return;
+    }
+    component.awoken_ = true;
+    component.Awake();
+    if (component.enabled_ && component.gameObject().activeInHierarchy()) {
+        EnableComponent(component);
+    }
+}
+
+void Runtime::FlushPendingAwakes() {
+    // Awake may create more objects; they join the list and are handled in turn.
+    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
+        Component* c = pendingAwake_[i].get();
+        if (c == nullptr || c->awoken_ || !c->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->live_ && c->gameObject().activeInHierarchy()) {
+            EnableComponent(*c);
+        }
+    }
+    // Components on inactive objects wake on first activation instead.
+    pendingAwake_.clear();
+}
+
+Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.buildDepth_; }
+
+Runtime::BuildScope::~BuildScope() {
+    if (--runtime_.buildDepth_ == 0) {
+        runtime_.FlushPendingAwakes();
+    }
+}
+
+void Runtime::EnableComponent(Component& component) {
+    component.live_ = true;
+    if (!component.started_) {
+        startQueue_.emplace_back(component);
+    }
+    component.OnEnable();
+}
+
+void Runtime::DisableComponent(Component& component) {
+    component.live_ = false;
+    component.OnDisable();
+}
+
+namespace {
+
+void CollectComponents(GameObject& object, bool onlyActive, std::vector<Ref<Component>>& out) {
+    if (onlyActive && !object.activeInHierarchy()) {
+        return;
+    }
+    for (const auto& c : object.components()) {
+        out.emplace_back(c.get());
+    }
+    for (Transform* child : object.transform().children()) {
+        CollectComponents(child->gameObject(), onlyActive, out);
+    }
+}
+
+}  // namespace
+
+void Runtime::NotifyActivated(GameObject& root) {
+    if (buildDepth_ > 0) {
+        return;  // the build scope wakes everything when it closes
+    }
+    std::vector<Ref<Component>> affected;
+    CollectComponents(root, true, affected);
+    for (const Ref<Component>& ref : affected) {
+        Component* c = ref.get();
+        if (c == nullptr || !c->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->live_ && c->gameObject().activeInHierarchy()) {
+            EnableComponent(*c);
+        }
+    }
+}
+
+void Runtime::NotifyDeactivated(GameObject& root) {
+    std::vector<Ref<Component>> affected;
+    CollectComponents(root, false, affected);
+    for (const Ref<Component>& ref : affected) {
+        Component* c = ref.get();
+        if (c == nullptr || c->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        routines_.StopAll(*c);
+        if (c->live_) {
+            DisableComponent(*c);
+        }
+    }
+}
+
+void Runtime::RunStarts() {
+    std::vector<Ref<Component>> queue = std::exchange(startQueue_, {});
+    std::sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
+        const Component* ca = a.get();
+        const Component* cb = b.get();
+        return (ca ? ca->creationIndex_ : UINT64_MAX) < (cb ? cb->creationIndex_ : UINT64_MAX);
+    });
+    for (const Ref<Component>& ref : queue) {
+        Component* c = ref.get();
+        if (c != nullptr && !c->started_ && c->live_) {
+            c->started_ = true;
+            c->Start();
+        }
+        // A component disabled again before its first frame is queued anew when re-enabled.
+    }
+}
+
+void Runtime::RunUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i].component;
+        if (c != nullptr && c->started_ && c->live_) {
+            c->Update();
+        }
+    }
+}
+
+void Runtime::RunLateUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i].component;
+        if (c != nullptr && c->started_ && c->live_) {
+            c->LateUpdate();
+        }
+    }
+}
+
+// ---- destruction -----------------------------------------------------------
+
+void Runtime::RequestDestroy(GameObject& object) {
+    if (object.destroyRequested_) {
+        return;
+    }
+    object.destroyRequested_ = true;
+    destroyQueue_.emplace_back(object);
+}
+
+void Runtime::FlushDestroys() {
+    // OnDestroy may destroy more objects; they are handled in this same flush.
+    for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {
+        if (GameObject* object = destroyQueue_[i].get()) {
+            DestroyNow(*object);
+        }
+    }
+    destroyQueue_.clear();
+}
+
+namespace {
+
+void CallOnDestroyChildrenFirst(GameObject& object, std::vector<Ref<GameObject>>& order) {
+    for (Transform* child : object.transform().children()) {
+        CallOnDestroyChildrenFirst(child->gameObject(), order);
+    }
+    order.emplace_back(object);
+}
+
+}  // namespace
+
+void Runtime::DestroyNow(GameObject& object) {
+    Ref<GameObject> target(object);
+    if (object.activeInHierarchy()) {
+        object.activeSelf_ = false;
+        NotifyDeactivated(object);
+    }
+    if (!target) {
+        return;
+    }
+    std::vector<Ref<GameObject>> order;
+    CallOnDestroyChildrenFirst(*target, order);
+    for (const Ref<GameObject>& ref : order) {
+        if (GameObject* o = ref.get()) {
+            // Copied: OnDestroy may add components to its own object.
+            std::vector<Ref<Component>> components;
+            for (const auto& c : o->components_) {
+                components.emplace_back(c.get());
+            }
+            for (const Ref<Component>& c : components) {
+                if (c && c->awoken_) {
+                    c->OnDestroy();
+                }
+            }
+        }
+    }
+    if (target) {
+        FreeObject(*target);
+    }
+}
+
+void Runtime::FreeObject(GameObject& object) {
+    while (!object.transform_.children_.empty()) {
+        FreeObject(object.transform_.children_.back()->gameObject());
+    }
+    for (const auto& c : object.components_) {
+        routines_.StopAll(*c);
+        scheduler_.CancelAll(*c);
+        const auto it = std::lower_bound(
+            components_.begin(), components_.end(), c->creationIndex_,
+            [](const ComponentSlot& slot, std::uint64_t index) { return slot.index < index; });
+        if (it != components_.end() && it->index == c->creationIndex_) {
+            it->component = nullptr;
+        }
+    }
+    if (object.transform_.parent_ != nullptr) {
+        object.transform_.DetachFromParent();
+    } else {
+        RemoveRoot(object);
+    }
+    objects_.erase(&object);
+}
+
+void Runtime::DestroyAll() {
+    while (!roots_.empty()) {
+        DestroyNow(*roots_.back());
+    }
+    destroyQueue_.clear();
+    startQueue_.clear();
+    pendingAwake_.clear();
+    std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
+}
+
+void Runtime::MarkPersistent(GameObject& object) {
+    object.transform_.root().gameObject().persistent_ = true;
+}
+
+// ---- scenes and templates -------------------------------------------------
+
+void Runtime::RegisterScene(const std::string& name, std::function<void()> builder) {
+    sceneBuilders_[name] = std::move(builder);
+}
+
+void Runtime::RequestScene(const std::string& name) { requestedScene_ = name; }
+
+void Runtime::SwitchScene(const std::string& name) {
+    if (!sceneBuilders_.contains(name)) {
+        Debug::LogError("Scene '" + name + "' is not registered");
+        return;
+    }
+    std::vector<Ref<GameObject>> doomed;
+    for (GameObject* root : roots_) {
+        if (!root->persistent_) {
+            doomed.emplace_back(root);
+        }
+    }
+    for (const Ref<GameObject>& ref : doomed) {
+        if (GameObject* o = ref.get()) {
+            DestroyNow(*o);
+        }
+    }
+    LoadSceneNow(name);
+}
+
+void Runtime::LoadSceneNow(const std::string& name) {
+    const auto it = sceneBuilders_.find(name);
+    if (it == sceneBuilders_.end()) {
+        Debug::LogError("Scene '" + name + "' is not registered");
+        return;
+    }
+    activeScene_ = name;
+    BuildScope scope(*this);
+    it->second();
+}
+
+void Runtime::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    templates_[path] = std::move(builder);
+}
+
+GameObject* Runtime::Instantiate(const std::string& path, Vector3 position, Vector3 euler,
+                                 GameObject* parent) {
+    const auto it = templates_.find(path);
+    if (it == templates_.end()) {
+        Debug::LogError("Template '" + path + "' is not registered");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    const auto slash = path.find_last_of('/');
+    GameObject& root = CreateObject(slash == std::string::npos ? path : path.substr(slash + 1),
+                                    parent != nullptr ? &parent->transform_ : nullptr);
+    it->second(root);
+    root.transform_.SetPosition(position);
+    root.transform_.SetEulerAngles(euler);
+    return &root;
+}
+
+GameObject* Instantiate(const std::string& path, Vector3 position, Vector3 euler,
+                        GameObject* parent) {
+    return Runtime::Current().Instantiate(path, position, euler, parent);
+}
+
+void SceneManager::Register(const std::string& name, std::function<void()> builder) {
+    Runtime::Current().RegisterScene(name, std::move(builder));
+}
+
+void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestScene(name); }
+
+const std::string& SceneManager::ActiveSceneName() { return Runtime::Current().activeSceneName(); }
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Input.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RoutineRunner.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class EventSystem;
+class GameObject;
+class PhysicsWorld;
+class Platform;
+class Transform;
+class TweenRunner;
+
+// The running game world: owns every GameObject, the clock, the input of the
+// frame and the engine subsystems, and runs the frame loop. Exactly one exists
+// while the game (or a test) runs; the static facades (Time, Input, ...) read it.
+class Runtime {
+public:
+    explicit Runtime(Platform& platform);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool Exists();
+
+    // One frame, in the engine's fixed order (see the definition).
+    void RunFrame();
+
+    Platform& platform() { return platform_; }
+    Clock& clock() { return clock_; }
+    const InputState& input() const { return input_; }
+    Scheduler& scheduler() { return scheduler_; }
+    RoutineRunner& routines() { return routines_; }
+    TweenRunner& tweens() { return *tweens_; }
+    PhysicsWorld& physics() { return *physics_; }
+    EventSystem& eventSystem() { return *eventSystem_; }
+
+    // Root objects in creation order, persistent ones included.
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+    // Scenes: built by registered builders; a change requested during a frame
+    // happens at its end. The first scene is loaded with LoadSceneNow.
+    void RegisterScene(const std::string& name, std::function<void()> builder);
+    void RequestScene(const std::string& name);
+    void LoadSceneNow(const std::string& name);
+    const std::string& activeSceneName() const { return activeScene_; }
+    bool HasScene(const std::string& name) const { return sceneBuilders_.contains(name); }
+
+    // Templates: factories registered by resource path. The builder fills the
+    // given root; Awake and OnEnable run once the whole tree is built.
+    using TemplateBuilder = std::function<void(GameObject& root)>;
+    void RegisterTemplate(const std::string& path, TemplateBuilder builder);
+    bool HasTemplate(const std::string& path) const { return templates_.contains(path); }
+    GameObject* Instantiate(const std::string& path, Vector3 position, Vector3 euler,
+                            GameObject* parent);
+
+    // While a build scope is open, Awake/OnEnable of new components wait for it to close.
+    class BuildScope {
+    public:
+        explicit BuildScope(Runtime& runtime);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Runtime& runtime_;
+    };
+
+    // Backs engine::Destroy and engine::DontDestroyOnLoad.
+    void RequestDestroy(GameObject& object);
+    void MarkPersistent(GameObject& object);
+
+    // Destroys every object now, persistent ones too (end of a run or a test).
+    void DestroyAll();
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    GameObject& CreateObject(std::string name, Transform* parent);
+    void AddRoot(GameObject& object);
+    void RemoveRoot(GameObject& object);
+    void RegisterComponent(Component& component);
+
+    // Activation changes of a subtree; callbacks may change the tree, so the
+    // affected components are collected first and re-checked one by one.
+    void NotifyActivated(GameObject& root);
+    void NotifyDeactivated(GameObject& root);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void FlushDestroys();
+    void DestroyNow(GameObject& object);
+    void FreeObject(GameObject& object);
+    void SwitchScene(const std::string& name);
+    void FlushPendingAwakes();
+
+    Platform& platform_;
+    Clock clock_;
+    InputState input_;
+    Scheduler scheduler_;
+    RoutineRunner routines_;
+    std::unique_ptr<TweenRunner> tweens_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<EventSystem> eventSystem_;
+
+    std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    // Every live component in creation order; destroyed ones are nulled and
+    // compacted at the end of the frame so that indices stay valid during it.
+    struct ComponentSlot {
+        std::uint64_t index;
+        Component* component;
+    };
+    std::vector<ComponentSlot> components_;
+    std::uint64_t nextCreationIndex_ = 0;
+    std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> pendingAwake_;
+    int buildDepth_ = 0;
+    std::vector<Ref<GameObject>> destroyQueue_;
+
+    std::map<std::string, std::function<void()>> sceneBuilders_;
+    std::optional<std::string> requestedScene_;
+    std::string activeScene_;
+    std::map<std::string, TemplateBuilder> templates_;
+};
+
+// Copies a registered template into the scene. Returns null (and logs) for an
+// unknown path.
+GameObject* Instantiate(const std::string& path, Vector3 position = {}, Vector3 euler = {},
+                        GameObject* parent = nullptr);
+
+class SceneManager {
+public:
+    static void Register(const std::string& name, std::function<void()> builder);
+    static void LoadScene(const std::string& name);
+    static const std::string& ActiveSceneName();
+};
+
+}  // namespace engine

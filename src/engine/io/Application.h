@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+// Process-wide application services.
+class Application {
+public:
+    // $XDG_DATA_HOME/velmora (or ~/.local/share/velmora), created on first use.
+    static std::filesystem::path persistentDataPath();
+    // Tests and tools point the data folder elsewhere; an empty path restores the default.
+    static void SetPersistentDataPathOverride(std::filesystem::path path);
+
+    // Hands the link to xdg-open through posix_spawnp with an argument vector
+    // (never a shell). Returns false and logs one line when no opener can run.
+    static bool OpenURL(const std::string& url);
+
+    // Asks the platform loop to stop after this frame; the game's quit path runs first.
+    static void Quit();
+    static bool quitRequested();
+    static void ClearQuitRequest();
+
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    // Phones dim the screen; the desktop only records the wish.
+    static bool keepScreenOn();
+    static void SetKeepScreenOn(bool keepOn);
+};
+
+}  // namespace engine

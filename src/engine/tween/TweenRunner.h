@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+class TweenRunner {
+public:
+    void Advance(float /*deltaTime*/, float /*unscaledDeltaTime*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "game/scenes/GameBoot.h"
+
+namespace game {
+
+void BootGame() {}
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#include "support/Harness.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/Random.h"
+#include "engine/io/Application.h"
+#include "game/scenes/GameBoot.h"
+
+namespace testing_support {
+
+namespace {
+
+std::filesystem::path MakeFreshFolder() {
+    std::random_device device;
+    const auto base = std::filesystem::temp_directory_path();
+    for (;;) {
+        auto candidate = base / ("velmora-test-" + std::to_string(device()));
+        if (std::filesystem::create_directory(candidate)) {
+            return candidate;
+        }
+    }
+}
+
+}  // namespace
+
+Harness::Harness(bool bootGame, unsigned seed) : dataFolder_(MakeFreshFolder()) {
+    engine::Application::SetPersistentDataPathOverride(dataFolder_);
+    engine::Application::ClearQuitRequest();
+    engine::Debug::ReopenLogFile();
+    engine::Debug::SetCapture(
+        [this](engine::LogLevel level, const std::string& text) { log_.push_back({level, text}); });
+    engine::Random::InitState(seed);
+    runtime_ = std::make_unique<engine::Runtime>(platform_);
+    if (bootGame) {
+        game::BootGame();
+    }
+}
+
+Harness::~Harness() {
+    runtime_.reset();
+    engine::Debug::SetCapture(nullptr);
+    engine::Application::SetPersistentDataPathOverride({});
+    engine::Debug::ReopenLogFile();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void Harness::LoadScene(const std::string& name) { runtime_->LoadSceneNow(name); }
+
+void Harness::Frames(int count) { engine::RunFrames(*runtime_, count); }
+
+void Harness::Advance(float seconds) {
+    Frames(static_cast<int>(std::ceil(seconds / platform_.step() - 1e-4f)));
+}
+
+void Harness::TapScreen(float x, float y) {
+    platform_.QueuePointerDown({x, y});
+    platform_.QueuePointerUp({x, y});
+    Frames(2);
+}
+
+void Harness::KeyUpEscape() {
+    platform_.QueueKeyUp(engine::KeyCode::Escape);
+    Frames(1);
+}
+
+bool Harness::Logged(const std::string& text) const {
+    for (const LogLine& line : log_) {
+        if (line.text.find(text) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> Harness::soundsPlayed() const {
+    return platform_.recordingMixer().effectsPlayed();
+}
+
+}  // namespace testing_support

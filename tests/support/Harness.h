@@ -1,0 +1,75 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+
+namespace engine {
+class Button;
+}
+
+namespace testing_support {
+
+struct LogLine {
+    engine::LogLevel level;
+    std::string text;
+};
+
+// Boots the engine the way the game starts, but headless: a fresh temporary data
+// folder, a seeded random source and a fixed 1/60 s step. Tests then act only as
+// a player would (taps, clicks, the back key, waiting).
+class Harness {
+public:
+    explicit Harness(bool bootGame = true, unsigned seed = 1234);
+    ~Harness();
+    Harness(const Harness&) = delete;
+    Harness& operator=(const Harness&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    engine::HeadlessPlatform& platform() { return platform_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+
+    // Loads the scene at once (as the first scene of a run does).
+    void LoadScene(const std::string& name);
+    void Frames(int count);
+    // Runs whole frames until at least this much unscaled time has passed.
+    void Advance(float seconds);
+    // Runs frames until the condition holds or the time runs out; true if it held.
+    template <class Predicate>
+    bool AdvanceUntil(Predicate condition, float maxSeconds) {
+        const int maxFrames = static_cast<int>(maxSeconds / platform_.step()) + 1;
+        for (int i = 0; i < maxFrames; ++i) {
+            if (condition()) {
+                return true;
+            }
+            Frames(1);
+        }
+        return condition();
+    }
+
+    // A press and release at a world point, through the camera, one frame each.
+    void TapWorld(float x, float y);
+    // A press and release at a screen point (1280×720 reference, y up).
+    void TapScreen(float x, float y);
+    // A press and release on the centre of the button's rectangle.
+    void Click(const engine::Button& button);
+    void KeyUpEscape();
+
+    const std::vector<LogLine>& logLines() const { return log_; }
+    bool Logged(const std::string& text) const;
+    std::vector<std::string> soundsPlayed() const;
+    void ClearSounds() { platform_.recordingMixer().Clear(); }
+
+private:
+    std::filesystem::path dataFolder_;
+    engine::HeadlessPlatform platform_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::vector<LogLine> log_;
+};
+
+}  // namespace testing_support
