@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "game/config/Utf8Text.h"
 
 namespace game {
 
@@ -105,8 +106,9 @@ std::string BoolText(bool value) {
 // Writes each field as one element; an empty list becomes an empty element.
 class FieldWriter {
   public:
-    FieldWriter(xmlTextWriterPtr writer, const ThePlayerData& record, const char* name)
-        : writer_(writer), record_(record), name_(name) {}
+    FieldWriter(xmlTextWriterPtr writer, const ThePlayerData& record, const char* name,
+                std::string& error)
+        : writer_(writer), record_(record), name_(name), error_(error) {}
 
     void operator()(int32_t ThePlayerData::*member) { Scalar(IntText(record_.*member)); }
     void operator()(bool ThePlayerData::*member) { Scalar(BoolText(record_.*member)); }
@@ -116,7 +118,15 @@ class FieldWriter {
         List("int", record_.*member, IntText);
     }
     void operator()(std::vector<std::string> ThePlayerData::*member) {
-        List("string", record_.*member, [](const std::string& text) { return text; });
+        const std::vector<std::string>& texts = record_.*member;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!Utf8Text::IsXmlText(texts[i])) {
+                error_ = std::string(name_) + " item " + std::to_string(i) +
+                         " is not UTF-8 or holds a character XML cannot carry";
+                return;
+            }
+        }
+        List("string", texts, [](const std::string& text) { return text; });
     }
     void operator()(std::vector<bool> ThePlayerData::*member) {
         List("boolean", record_.*member, BoolText);
@@ -140,6 +150,7 @@ class FieldWriter {
     xmlTextWriterPtr writer_;
     const ThePlayerData& record_;
     const char* name_;
+    std::string& error_;
 };
 
 bool IsXmlSpace(char c) {
@@ -300,20 +311,25 @@ std::string ParserMessage(xmlParserCtxtPtr context) {
 
 }  // namespace
 
-std::string PlayerDataXml::ToXml(const ThePlayerData& record) {
+PlayerDataXml::WriteResult PlayerDataXml::ToXml(const ThePlayerData& record) {
     std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), &xmlBufferFree);
     xmlTextWriterPtr writer = xmlNewTextWriterMemory(buffer.get(), 0);
     xmlTextWriterSetIndent(writer, 1);
     xmlTextWriterSetIndentString(writer, Xml("  "));
     xmlTextWriterStartDocument(writer, "1.0", "utf-8", nullptr);
     xmlTextWriterStartElement(writer, Xml(kRoot));
+    std::string error;
     for (const Field& field : kFields) {
-        std::visit(FieldWriter(writer, record, field.name), field.member);
+        std::visit(FieldWriter(writer, record, field.name, error), field.member);
     }
     xmlTextWriterEndDocument(writer);
     xmlFreeTextWriter(writer);  // flushes into the buffer
-    return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
-                       static_cast<std::size_t>(xmlBufferLength(buffer.get())));
+    if (!error.empty()) {
+        return {std::nullopt, error};
+    }
+    return {std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
+                        static_cast<std::size_t>(xmlBufferLength(buffer.get()))),
+            {}};
 }
 
 PlayerDataXml::ReadResult PlayerDataXml::FromXml(std::string_view xml) {

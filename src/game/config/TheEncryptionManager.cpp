@@ -4,12 +4,12 @@
 
 #include <array>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "game/config/Utf8Text.h"
 
 namespace game {
 
@@ -112,48 +112,6 @@ std::string EncodeBase64(std::string_view bytes) {
     return text;
 }
 
-// Well-formed UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<std::uint8_t>(text[i]);
-        std::size_t length = 0;
-        std::uint32_t codePoint = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            codePoint = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            codePoint = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            codePoint = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<std::uint8_t>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        constexpr std::uint32_t kSmallestOf[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (codePoint < kSmallestOf[length] || codePoint > 0x10FFFF ||
-            (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 }  // namespace
 
 const std::string& TheEncryptionManager::KEY_FOR_ENCRYPTION() {
@@ -194,7 +152,7 @@ TheEncryptionManager::DecryptResult TheEncryptionManager::DecryptData(std::strin
     if (!plainText) {
         return DecryptError::InvalidPadding;
     }
-    if (!IsValidUtf8(*plainText)) {
+    if (!Utf8Text::IsValid(*plainText)) {
         return DecryptError::InvalidUtf8;
     }
     return std::move(*plainText);
@@ -205,7 +163,7 @@ std::string_view TheEncryptionManager::Describe(DecryptError error) {
         case DecryptError::InvalidBase64:
             return "the text is not valid Base64";
         case DecryptError::InvalidCipherLength:
-            return "the ciphertext length is not a multiple of 16 bytes";
+            return "the ciphertext is empty or not a whole number of 16-byte blocks";
         case DecryptError::InvalidPadding:
             return "the padding does not check out (damaged data or another passphrase)";
         case DecryptError::InvalidUtf8:

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+
+#include "game/config/ThePlayerData.h"
+
+namespace game {
+
+// The enciphered save file on disk: Base64 text of the AES-enciphered XML of the record.
+class PlayerDataFile {
+  public:
+    enum class Status {
+        Missing,  // no file: the first run
+        Loaded,   // the file's record
+        Damaged,  // the file could not be read back; it was moved aside, not lost
+    };
+
+    struct LoadResult {
+        Status status = Status::Missing;
+        ThePlayerData record;  // the default record unless Loaded
+        // Damaged: where the old file now is; empty when it could not be moved aside.
+        std::filesystem::path keptAs;
+    };
+
+    // Replaces the file in one step (temporary file, flush, rename): a crash during the
+    // save leaves the old file or the new one, never a mix. False, and logged, on failure.
+    static bool Save(const ThePlayerData& record, const std::filesystem::path& path);
+
+    // A file that cannot be deciphered or parsed (bad Base64, wrong length, bad padding,
+    // another passphrase, malformed XML, a truncated write) is renamed to
+    // "<name>.damaged-<UTC time>" beside it and reported as Damaged with a log line, so the
+    // caller can write a fresh record without destroying the old one.
+    static LoadResult Load(const std::filesystem::path& path);
+};
+
+}  // namespace game
