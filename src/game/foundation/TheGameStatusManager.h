@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "game/foundation/EnumNames.h"
+
+namespace game {
+
+// The process-wide game status. It is kept across scene changes: a battle left
+// halfway still reads Playing until the next battle sets Loading.
+class TheGameStatusManager {
+  public:
+    enum class GAME_STATUS : std::int32_t { Loading, Playing, Pausing, Victory, Gameover };
+
+    TheGameStatusManager() = delete;
+
+    // Stores the status. Only the step from Playing to Victory or Gameover asks the
+    // scene manager for the end-of-battle popup, shown 2 s of game time later.
+    static void SetGameStatus(GAME_STATUS eGameStatus);
+    static bool CurrentStatus(GAME_STATUS eGameStatus);
+
+  private:
+    inline static GAME_STATUS CURRENT_STATUS = GAME_STATUS::Loading;
+};
+
+template <>
+struct EnumNames<TheGameStatusManager::GAME_STATUS> {
+    static constexpr auto names =
+        std::to_array<std::string_view>({"Loading", "Playing", "Pausing", "Victory", "Gameover"});
+};
+
+}  // namespace game
