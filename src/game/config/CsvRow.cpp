@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "game/config/CsvTable.h"
+#include "game/foundation/TextCase.h"
 
 namespace game {
 
@@ -127,13 +128,7 @@ bool CsvRow::YesFlag(std::size_t column) const {
 }
 
 std::string CsvRow::LowerCased(std::size_t column) const {
-    std::string text = Text(column);
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return text;
+    return AsciiToLower(Field(column));
 }
 
 void CsvRow::Fail(std::size_t column, const std::string& problem) {
