@@ -7,7 +7,7 @@ namespace engine {
 
 // Process-wide application services.
 class Application {
-public:
+  public:
     // $XDG_DATA_HOME/velmora (or ~/.local/share/velmora), created on first use.
     static std::filesystem::path persistentDataPath();
     // Tests and tools point the data folder elsewhere; an empty path restores the default.
@@ -18,8 +18,11 @@ public:
     static bool OpenURL(const std::string& url);
 
     // Asks the platform loop to stop after this frame; the game's quit path runs first.
-    static void Quit();
+    // exitStatus is what the process returns (non-zero: start-up failed).
+    static void Quit(int exitStatus = 0);
     static bool quitRequested();
+    static int exitStatus();
+    // Also resets the exit status to 0.
     static void ClearQuitRequest();
 
     static int targetFrameRate();

@@ -1,0 +1,146 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Reason(int error) {
+    return std::error_code(error, std::generic_category()).message();
+}
+
+void LogFailure(const char* action, const fs::path& path, const std::string& reason) {
+    Debug::LogError(std::string("Could not ") + action + " " + path.string() + ": " + reason);
+}
+
+// An open descriptor that is closed on every path out of a function.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int get() const { return fd_; }
+    // Closing can report a delayed write error, so the result counts.
+    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+  private:
+    int fd_;
+};
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A name no other writer uses: hidden, next to the target, unique per process and call.
+fs::path TemporaryNameFor(const fs::path& target) {
+    static std::atomic<unsigned> counter{0};
+    return target.parent_path() / ("." + target.filename().string() + ".tmp-" +
+                                   std::to_string(::getpid()) + "-" + std::to_string(counter++));
+}
+
+// After a rename the new directory entry is durable only once the folder is synced;
+// a failure here cannot undo the write, so it is not reported.
+void SyncFolder(const fs::path& folder) {
+    const FileDescriptor dir(
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.get() >= 0) {
+        ::fsync(dir.get());
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> Files::ReadFile(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (!fs::exists(status)) {
+        return std::nullopt;
+    }
+    if (!fs::is_regular_file(status)) {
+        LogFailure("read", path, "not a file");
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        LogFailure("read", path, Reason(errno));
+        return std::nullopt;
+    }
+    return contents;
+}
+
+bool Files::Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+bool Files::Delete(const fs::path& path) {
+    if (::unlink(path.c_str()) == 0 || errno == ENOENT) {
+        return true;
+    }
+    LogFailure("delete", path, Reason(errno));
+    return false;
+}
+
+bool Files::WriteFileAtomic(const fs::path& path, std::string_view contents) {
+    if (!path.has_filename()) {
+        LogFailure("write", path, "no file name");
+        return false;
+    }
+    fs::path temporary;
+    int fd = -1;
+    // Another process may hold the same name in the rare case of a reused pid.
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = TemporaryNameFor(path);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd < 0) {
+        LogFailure("write", path, Reason(errno));
+        return false;
+    }
+    FileDescriptor file(fd);
+    const bool written = WriteAll(file.get(), contents) && ::fsync(file.get()) == 0 &&
+                         file.Close() && ::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) {
+        const int error = errno;
+        ::unlink(temporary.c_str());
+        LogFailure("write", path, Reason(error));
+        return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
+}
+
+}  // namespace engine
