@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/scenes/GameBoot.h"
 
 // Until the window arrives the game runs on the headless platform for a fixed
 // number of frames (--frames N, default ten seconds) and exits.
@@ -17,10 +18,11 @@ int main(int argc, char** argv) {
     }
     engine::HeadlessPlatform platform;
     engine::Runtime runtime(platform);
+    game::BootGame();
     engine::Debug::Log("Velmora started (headless)");
     for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
         runtime.RunFrame();
     }
     engine::Debug::Log("Velmora stopped");
-    return EXIT_SUCCESS;
+    return engine::Application::exitStatus();
 }

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/battle/EnemyData.h"
+#include "game/config/PlayerDataFile.h"
+#include "game/config/ShopData.h"
+#include "game/config/ThePlayerData.h"
+#include "game/foundation/ManagerInstance.h"
+#include "game/foundation/TheEnumManager.h"
+#include "game/progression/UpgradeData.h"
+#include "game/towers/MyTowerData.h"
+
+namespace game {
+
+// The one long-lived holder of the balance tables and the player record. At its
+// first frame it reads the tables and loads (or creates) the save file; from then
+// on every subsystem asks it for records. Lookups hand out the table's shared
+// record: a holder that changes values works on its own Clone. A re-read replaces
+// the records; those already handed out stay valid for their holders.
+//
+// The tables ship with the game, so a malformed one (a non-number in a numeric
+// column, a row with too few fields, a row the game needs missing) stops start-up
+// with one message naming the file, the line and the column, and a non-zero exit.
+class TheDataManager : public engine::Component {
+  public:
+    using TOWER = TheEnumManager::TOWER;
+    using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
+    using UPGRADE = TheEnumManager::UPGRADE;
+    using STAR = TheEnumManager::STAR;
+    using KIND_OF_SHOP = TheEnumManager::KIND_OF_SHOP;
+
+    struct ICON_TOWER {
+        TOWER eTower;
+        std::string sprIcon;  // sprite name
+    };
+
+    static TheDataManager* Instance() { return instance_.get(); }
+
+    // The player record; callers change it in place, then save it.
+    inline static ThePlayerData THE_PLAYER_DATA;
+
+    // The persistent data folder followed by "/PlayerData.xml".
+    std::string PATH_OF_PLAYER_DATA_XML;
+    // Resource paths of the tables.
+    std::string TOWER_CONFIG_CSV_FILE = "data/towers.csv";
+    std::vector<std::shared_ptr<MyTowerData>> TOWER_CONFIG;
+    std::vector<ICON_TOWER> LIST_ICON_TOWER;
+    std::string ENEMY_CONFIG_CSV_FILE = "data/enemies.csv";
+    std::vector<std::shared_ptr<EnemyData>> ENEMY_CONFIG;
+    std::string SHOP_CONFIG_CSV_FILE = "data/shop.csv";
+    std::vector<std::shared_ptr<ShopData>> SHOP_CONFIG;
+    std::string UPGRADE_CONFIG_CSV = "data/upgrades.csv";
+    std::vector<std::shared_ptr<UpgradeData>> UPGRADE_CONFIG;
+    std::string TIPS_FILE = "data/tips.txt";
+    std::vector<std::string> LIST_TIPS;
+
+    // Set when start-up found the save file damaged: it was kept aside and a new
+    // record written. The notice popup tells the player once, then clears it.
+    bool bSaveFileWasDamaged = false;
+
+    // Each replaces its table with the records of its resource. False after a data
+    // error, which has then stopped the game.
+    bool ReadFileCSV_TowerConfig();
+    bool ReadFileCSV_EnemyConfig();
+    bool ReadFileCSV_ShopConfig();
+    bool ReadFileCSV_UpgradeConfig();
+
+    // The first record with exactly this id, or null.
+    std::shared_ptr<MyTowerData> GetTowerData(const std::string& _id) const;
+    // The record of the kind at the level, with both written into it; null (and
+    // logged) when the table has no such row.
+    std::shared_ptr<MyTowerData> GetTowerData(TOWER eTower, TOWER_LEVEL eTowerLevel) const;
+    std::shared_ptr<EnemyData> GetEnemyData(const std::string& _id) const;
+    // The pack with this id, else the first pack; null only for an empty table.
+    std::shared_ptr<ShopData> GetShopData(const std::string& _id) const;
+    std::vector<std::shared_ptr<ShopData>> ListShopData(KIND_OF_SHOP eKindOfShop) const;
+    std::shared_ptr<UpgradeData> GetUpgradeData(UPGRADE eUpgrade) const;
+    // The upgrade table as the records' scaling steps read it.
+    UpgradeLookup Upgrades() const;
+    // Stars of the colour spent on the active upgrades.
+    std::int32_t GetTotalStarWasUsed(STAR eStarKind) const;
+    // The kind's icon, else the first icon.
+    ICON_TOWER GetIconTower(TOWER eTower) const;
+    // The tip at the index; an index at or past the end gives the last tip.
+    std::string GetTips(std::int32_t _index) const;
+    std::string GetRandomTips() const;
+    // Unlocks every kind whose level_1 row asks for no more levels won in Normal
+    // than the player has, then saves. Never locks a kind.
+    void SetUnlockTower();
+
+    // Saves THE_PLAYER_DATA in one step; false (and logged) when it could not be written.
+    bool SerialzerPlayerData() const;
+    // The save file's record, or why there is none (missing, or damaged and kept aside).
+    PlayerDataFile::LoadResult DeserialzerPlayerData() const;
+    // Starts the game over: a new record and file, fresh tables, the menu. Nothing
+    // at all when there is no save file.
+    void ResetGame();
+
+    // The kinds that unlock by progress, in the order they are checked.
+    static constexpr TOWER kBuildableTowers[] = {
+        TOWER::tower_archer, TOWER::tower_cannonner,      TOWER::tower_gunmen,  TOWER::tower_magic,
+        TOWER::tower_poison, TOWER::tower_rocket_laucher, TOWER::tower_thunder,
+    };
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    void LoadPlayerData();
+    void ReadTips();
+    // Logs the message and quits with a non-zero status.
+    static void StopStartUp(const std::string& message);
+
+    inline static ManagerInstance<TheDataManager> instance_;
+};
+
+}  // namespace game
