@@ -4,8 +4,14 @@
 #include <cstdlib>
 #include <random>
 
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/io/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scenes/GameBoot.h"
 
 namespace testing_support {
@@ -29,8 +35,9 @@ Harness::Harness(bool bootGame, unsigned seed) : dataFolder_(MakeFreshFolder()) 
     engine::Application::SetPersistentDataPathOverride(dataFolder_);
     engine::Application::ClearQuitRequest();
     engine::Debug::ReopenLogFile();
-    engine::Debug::SetCapture(
-        [this](engine::LogLevel level, const std::string& text) { log_.push_back({level, text}); });
+    engine::Debug::SetCapture([this](engine::LogLevel level, const std::string& text) {
+        log_.push_back({level, text});
+    });
     engine::Random::InitState(seed);
     runtime_ = std::make_unique<engine::Runtime>(platform_);
     if (bootGame) {
@@ -47,9 +54,13 @@ Harness::~Harness() {
     std::filesystem::remove_all(dataFolder_, ignored);
 }
 
-void Harness::LoadScene(const std::string& name) { runtime_->LoadSceneNow(name); }
+void Harness::LoadScene(const std::string& name) {
+    runtime_->LoadSceneNow(name);
+}
 
-void Harness::Frames(int count) { engine::RunFrames(*runtime_, count); }
+void Harness::Frames(int count) {
+    engine::RunFrames(*runtime_, count);
+}
 
 void Harness::Advance(float seconds) {
     Frames(static_cast<int>(std::ceil(seconds / platform_.step() - 1e-4f)));
@@ -59,6 +70,23 @@ void Harness::TapScreen(float x, float y) {
     platform_.QueuePointerDown({x, y});
     platform_.QueuePointerUp({x, y});
     Frames(2);
+}
+
+void Harness::TapWorld(float x, float y) {
+    const engine::Vector2 screen = engine::Camera::main().WorldToScreenPoint({x, y});
+    TapScreen(screen.x, screen.y);
+}
+
+// Through the real event system, so a covered or disabled button stays unclicked.
+void Harness::Click(const engine::Button& button) {
+    const auto* rect = button.GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        ADD_FAILURE() << "Click: button '" << button.gameObject().name()
+                      << "' has no RectTransform";
+        return;
+    }
+    const engine::Vector2 centre = rect->screenRect().center();
+    TapScreen(centre.x, centre.y);
 }
 
 void Harness::KeyUpEscape() {

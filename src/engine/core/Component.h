@@ -59,6 +59,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class PhysicsWorld;
     friend class Runtime;
 
     GameObject* owner_ = nullptr;

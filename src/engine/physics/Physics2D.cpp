@@ -1,0 +1,12 @@
+#include "engine/physics/Physics2D.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint, int layerMask) {
+    return Runtime::Current().physics().OverlapPoint(worldPoint, layerMask);
+}
+
+}  // namespace engine
