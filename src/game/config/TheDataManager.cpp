@@ -1,5 +1,6 @@
 #include "game/config/TheDataManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <locale>
 #include <string_view>
@@ -128,52 +129,40 @@ void TheDataManager::Start() {
     ReadFileCSV_TowerConfig();
 }
 
-void TheDataManager::StopStartUp(const std::string& message) {
-    engine::Debug::LogError(message);
+bool TheDataManager::Succeeded(const std::optional<std::string>& dataError) {
+    if (!dataError) {
+        return true;
+    }
+    engine::Debug::LogError(*dataError);
     engine::Application::Quit(EXIT_FAILURE);
+    return false;
 }
 
 bool TheDataManager::ReadFileCSV_TowerConfig() {
     const UpgradeLookup upgrades = Upgrades();
-    const auto error = ReadTable(
+    return Succeeded(ReadTable(
         TOWER_CONFIG_CSV_FILE, TableColumns::kTowerFieldCount, &TableColumns::ReadTower,
         [&](MyTowerData& tower) { tower.Init(upgrades); }, &MyTowerData::strID, RequiredTowerRows(),
-        TOWER_CONFIG);
-    if (error) {
-        StopStartUp(*error);
-    }
-    return !error;
+        TOWER_CONFIG));
 }
 
 bool TheDataManager::ReadFileCSV_EnemyConfig() {
-    const auto error =
-        ReadTable(ENEMY_CONFIG_CSV_FILE, TableColumns::kEnemyFieldCount, &TableColumns::ReadEnemy,
-                  kNoInit, &EnemyData::strID, {}, ENEMY_CONFIG);
-    if (error) {
-        StopStartUp(*error);
-    }
-    return !error;
+    return Succeeded(ReadTable(ENEMY_CONFIG_CSV_FILE, TableColumns::kEnemyFieldCount,
+                               &TableColumns::ReadEnemy, kNoInit, &EnemyData::strID, {},
+                               ENEMY_CONFIG));
 }
 
 bool TheDataManager::ReadFileCSV_ShopConfig() {
-    const auto error =
-        ReadTable(SHOP_CONFIG_CSV_FILE, TableColumns::kShopFieldCount, &TableColumns::ReadShop,
-                  kNoInit, &ShopData::strId, {}, SHOP_CONFIG);
-    if (error) {
-        StopStartUp(*error);
-    }
-    return !error;
+    return Succeeded(ReadTable(SHOP_CONFIG_CSV_FILE, TableColumns::kShopFieldCount,
+                               &TableColumns::ReadShop, kNoInit, &ShopData::strId, {},
+                               SHOP_CONFIG));
 }
 
 bool TheDataManager::ReadFileCSV_UpgradeConfig() {
-    const auto error = ReadTable(
+    return Succeeded(ReadTable(
         UPGRADE_CONFIG_CSV, TableColumns::kUpgradeFieldCount, &TableColumns::ReadUpgrade,
         [](UpgradeData& upgrade) { upgrade.Init(THE_PLAYER_DATA); }, &UpgradeData::strId,
-        RequiredUpgradeRows(), UPGRADE_CONFIG);
-    if (error) {
-        StopStartUp(*error);
-    }
-    return !error;
+        RequiredUpgradeRows(), UPGRADE_CONFIG));
 }
 
 void TheDataManager::ReadTips() {

@@ -115,8 +115,8 @@ class TheDataManager : public engine::Component {
   private:
     void LoadPlayerData();
     void ReadTips();
-    // Logs the message and quits with a non-zero status.
-    static void StopStartUp(const std::string& message);
+    // False after a data error, which is logged and quits with a non-zero status.
+    static bool Succeeded(const std::optional<std::string>& dataError);
 
     inline static ManagerInstance<TheDataManager> instance_;
 };
