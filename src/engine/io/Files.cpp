@@ -63,8 +63,11 @@ bool WriteAll(int fd, std::string_view bytes) {
 // A name no other writer uses: hidden, next to the target, unique per process and call.
 fs::path TemporaryNameFor(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return target.parent_path() / ("." + target.filename().string() + ".tmp-" +
-                                   std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    // Built by appending: GCC 12 at -O2 warns falsely (-Wrestrict) on "." + std::string&&.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return target.parent_path() / name;
 }
 
 // After a rename the new directory entry is durable only once the folder is synced;
