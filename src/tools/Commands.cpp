@@ -1,9 +1,13 @@
 #include "tools/Commands.h"
 
+#include "tools/SaveCommand.h"
+
 namespace tools {
 
 std::vector<Command> AllCommands() {
-    return {};
+    return {
+        SaveCommand(),
+    };
 }
 
 }  // namespace tools

@@ -313,6 +313,8 @@ std::string ParserMessage(xmlParserCtxtPtr context) {
 
 PlayerDataXml::WriteResult PlayerDataXml::ToXml(const ThePlayerData& record) {
     std::unique_ptr<xmlBuffer, decltype(&xmlBufferFree)> buffer(xmlBufferCreate(), &xmlBufferFree);
+    // The default scheme grows the buffer by a few bytes at a time: quadratic in the size.
+    xmlBufferSetAllocationScheme(buffer.get(), XML_BUFFER_ALLOC_DOUBLEIT);
     xmlTextWriterPtr writer = xmlNewTextWriterMemory(buffer.get(), 0);
     xmlTextWriterSetIndent(writer, 1);
     xmlTextWriterSetIndentString(writer, Xml("  "));
