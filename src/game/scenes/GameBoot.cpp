@@ -2,6 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/ThePlatformManager.h"
+#include "game/services/TheDataAnalyticsManager.h"
+#include "game/services/TheFirebaseManager.h"
+#include "game/services/TheGooglePlayServicesManager.h"
 
 namespace game {
 
@@ -11,6 +15,11 @@ namespace {
 // each marks its own object persistent when it claims its Instance.
 void CreatePersistentManagers() {
     engine::GameObject::Create("TheDataManager").AddComponent<TheDataManager>();
+    engine::GameObject::Create("ThePlatformManager").AddComponent<ThePlatformManager>();
+    engine::GameObject::Create("TheDataAnalyticsManager").AddComponent<TheDataAnalyticsManager>();
+    engine::GameObject::Create("TheGooglePlayServicesManager")
+        .AddComponent<TheGooglePlayServicesManager>();
+    engine::GameObject::Create("TheFirebaseManager").AddComponent<TheFirebaseManager>();
 }
 
 }  // namespace

@@ -1,0 +1,257 @@
+#include "game/config/ThePlatformManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "game/config/TheDataManager.h"
+
+namespace game {
+
+namespace {
+
+using json = nlohmann::json;
+using GAME = ThePlatformManager::GAME;
+using MODE = ThePlatformManager::MODE;
+using PLATFORM = ThePlatformManager::PLATFORM;
+
+constexpr float kInitDelay = 2.0f;
+// Level templates are numbered from 1 and stay below this number.
+constexpr std::int32_t kLevelNumberLimit = 1000;
+
+// What the profile file sets; whatever it leaves out keeps the manager's default.
+struct SceneValues {
+    GAME CHOOSING_PLATFORM;
+    MODE CHOOSING_MODE;
+    std::int32_t LEVEL_TESTTING;
+    std::vector<PLATFORM> LIST_PLATFORM;
+};
+
+// A problem in the profile's content, named by its place in the document.
+struct ProfileError {
+    std::string what;
+};
+
+constexpr std::pair<std::string_view, std::string PLATFORM::*> kTextFields[] = {
+    {"strName", &PLATFORM::strName},
+    {"strAdAppId", &PLATFORM::strAdAppId},
+    {"strAdId_Banner", &PLATFORM::strAdId_Banner},
+    {"strAdId_Institial", &PLATFORM::strAdId_Institial},
+    {"strAdId_Rewarded", &PLATFORM::strAdId_Rewarded},
+    {"strTestDeviceAd", &PLATFORM::strTestDeviceAd},
+    {"strVideoAdsID", &PLATFORM::strVideoAdsID},
+    {"LinkLikeMe", &PLATFORM::LinkLikeMe},
+    {"LinkMoreGame", &PLATFORM::LinkMoreGame},
+    {"LinkFacebook", &PLATFORM::LinkFacebook},
+    {"strEmailContact", &PLATFORM::strEmailContact},
+    {"strEmailBugReport", &PLATFORM::strEmailBugReport},
+};
+
+std::optional<std::int32_t> ParseLevelNumber(std::string_view text) {
+    std::int32_t level = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (error != std::errc{} || end != text.data() + text.size() || level < 1 ||
+        level >= kLevelNumberLimit) {
+        return std::nullopt;
+    }
+    return level;
+}
+
+template <NamedEnum E>
+std::string NameList() {
+    std::string list;
+    for (const std::string_view name : EnumNames<E>::names) {
+        list += (list.empty() ? "" : ", ") + std::string(name);
+    }
+    return list;
+}
+
+template <NamedEnum E>
+E ReadEnum(const json& value, const std::string& where) {
+    if (value.is_string()) {
+        if (const auto parsed = TryParse<E>(value.get_ref<const std::string&>())) {
+            return *parsed;
+        }
+    }
+    throw ProfileError{where + " must be one of " + NameList<E>() + ", not " + value.dump()};
+}
+
+std::string ReadText(const json& value, const std::string& where) {
+    if (!value.is_string()) {
+        throw ProfileError{where + " must be a text, not " + value.dump()};
+    }
+    return value.get<std::string>();
+}
+
+std::int32_t ReadLevel(const json& value, const std::string& where) {
+    if (value.is_number_integer()) {
+        if (const auto level = value.get<std::int64_t>(); level >= 1 && level < kLevelNumberLimit) {
+            return static_cast<std::int32_t>(level);
+        }
+    }
+    throw ProfileError{where + " must be a level number from 1 to 999, not " + value.dump()};
+}
+
+void RequireObject(const json& value, const std::string& where) {
+    if (!value.is_object()) {
+        throw ProfileError{where + " must be an object, not " + value.dump()};
+    }
+}
+
+PLATFORM ReadPlatform(const json& entry, const std::string& where) {
+    RequireObject(entry, where);
+    if (!entry.contains("eGame")) {
+        throw ProfileError{where + " has no eGame, so it belongs to no platform"};
+    }
+    PLATFORM platform;
+    for (const auto& [key, value] : entry.items()) {
+        const std::string at = where + "." + key;
+        if (key == "eGame") {
+            platform.eGame = ReadEnum<GAME>(value, at);
+            continue;
+        }
+        const auto* field = std::find_if(std::begin(kTextFields), std::end(kTextFields),
+                                         [&](const auto& known) { return known.first == key; });
+        if (field == std::end(kTextFields)) {
+            throw ProfileError{at + " is not a field of a platform entry"};
+        }
+        platform.*(field->second) = ReadText(value, at);
+    }
+    return platform;
+}
+
+void ReadProfile(const json& profile, SceneValues& values) {
+    RequireObject(profile, "the document");
+    for (const auto& [key, value] : profile.items()) {
+        if (key == "CHOOSING_PLATFORM") {
+            values.CHOOSING_PLATFORM = ReadEnum<GAME>(value, key);
+        } else if (key == "CHOOSING_MODE") {
+            values.CHOOSING_MODE = ReadEnum<MODE>(value, key);
+        } else if (key == "LEVEL_TESTTING") {
+            values.LEVEL_TESTTING = ReadLevel(value, key);
+        } else if (key == "LIST_PLATFORM") {
+            if (!value.is_array()) {
+                throw ProfileError{key + " must be a list of platform entries"};
+            }
+            values.LIST_PLATFORM.clear();
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                values.LIST_PLATFORM.push_back(
+                    ReadPlatform(value[i], key + "[" + std::to_string(i) + "]"));
+            }
+        } else {
+            throw ProfileError{key + " is not a setting of the platform profile"};
+        }
+    }
+}
+
+// The values of the profile resource over `defaults`; the defaults alone (and one
+// log line) when the resource is missing or malformed.
+SceneValues LoadProfile(SceneValues defaults) {
+    const std::string resource(ThePlatformManager::kProfileResource);
+    const auto file = engine::Resources::FindFile(resource);
+    if (!file) {
+        engine::Debug::LogWarning(resource +
+                                  " is missing: the build runs in its default mode, with no "
+                                  "store links or contact addresses");
+        return defaults;
+    }
+    const auto text = engine::Files::ReadFile(*file);
+    if (!text) {
+        return defaults;  // the reason is already logged
+    }
+    std::string problem;
+    try {
+        SceneValues read = defaults;
+        ReadProfile(json::parse(*text), read);
+        return read;
+    } catch (const json::exception& error) {
+        // "[json.exception.parse_error.101] parse error at line 3, ..." without the tag.
+        const std::string_view what = error.what();
+        const std::size_t tagEnd = what.find("] ");
+        problem = std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
+    } catch (const ProfileError& error) {
+        problem = error.what;
+    }
+    engine::Debug::LogError(file->string() + ": " + problem +
+                            "; the build keeps its default platform profile");
+    return defaults;
+}
+
+}  // namespace
+
+ThePlatformManager::PLATFORM ThePlatformManager::MAIN_PLATFORM;
+
+void ThePlatformManager::Awake() {
+    // A duplicate still copies the profile below, as the first one did.
+    if (instance_.Claim(*this)) {
+        engine::DontDestroyOnLoad(gameObject());
+    }
+    ReadSceneValues();
+    for (const PLATFORM& platform : LIST_PLATFORM) {
+        if (platform.eGame == CHOOSING_PLATFORM) {
+            MAIN_PLATFORM = platform;
+            break;
+        }
+    }
+    eMODE = CHOOSING_MODE;
+    iLevelTesting = LEVEL_TESTTING;
+}
+
+void ThePlatformManager::ReadSceneValues() {
+    SceneValues values =
+        LoadProfile({CHOOSING_PLATFORM, CHOOSING_MODE, LEVEL_TESTTING, std::move(LIST_PLATFORM)});
+    CHOOSING_PLATFORM = values.CHOOSING_PLATFORM;
+    CHOOSING_MODE = values.CHOOSING_MODE;
+    LEVEL_TESTTING = values.LEVEL_TESTTING;
+    LIST_PLATFORM = std::move(values.LIST_PLATFORM);
+    if (testingLevelOverride_) {
+        CHOOSING_MODE = MODE::Testting;
+        LEVEL_TESTTING = *testingLevelOverride_;
+    }
+}
+
+void ThePlatformManager::Start() {
+    if (Instance() != this) {
+        return;  // a duplicate, destroyed at the end of its first frame
+    }
+    // Later than the data manager's first frame, which loads the player record.
+    Invoke("Init", kInitDelay, [this] { Init(); });
+    CountTotalLevel();
+}
+
+void ThePlatformManager::CountTotalLevel() {
+    for (std::int32_t n = 1; n < kLevelNumberLimit; ++n) {
+        // Only the file's presence matters here; the battle reads the template.
+        if (!engine::Resources::FindFile("Levels/LEVEL_" + std::to_string(n), {".json"})) {
+            return;
+        }
+        TOTAL_LEVEL_IN_GAME = n;
+    }
+}
+
+void ThePlatformManager::Init() {
+    TheDataManager::THE_PLAYER_DATA.TESTING_MODE = eMODE == MODE::Testting;
+}
+
+bool ThePlatformManager::OverrideTestingLevel(std::string_view level) {
+    const std::optional<std::int32_t> parsed = ParseLevelNumber(level);
+    if (!parsed) {
+        engine::Debug::LogError("--testing-level needs a level number from 1 to 999, not \"" +
+                                std::string(level) + "\"");
+        return false;
+    }
+    testingLevelOverride_ = parsed;
+    return true;
+}
+
+void ThePlatformManager::ClearTestingLevelOverride() {
+    testingLevelOverride_.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/foundation/EnumNames.h"
+#include "game/foundation/ManagerInstance.h"
+
+namespace game {
+
+// The build's profile: the store platform, testing or release mode, the level that
+// testing mode opens, and per platform the outside links, contact addresses and
+// advertisement identifiers. The values come from the resource data/platform.json
+// when the manager is created; the chosen platform's entry is then copied into
+// static fields that every scene reads. At start it also counts the level templates.
+class ThePlatformManager : public engine::Component {
+  public:
+    enum class MODE : std::int32_t { Testting, Release };
+    enum class GAME : std::int32_t { Android, iOS };
+
+    struct PLATFORM {
+        std::string strName;
+        GAME eGame = GAME::Android;
+        std::string strAdAppId;
+        std::string strAdId_Banner;
+        std::string strAdId_Institial;
+        std::string strAdId_Rewarded;
+        std::string strTestDeviceAd;
+        std::string strVideoAdsID;
+        std::string LinkLikeMe;
+        std::string LinkMoreGame;
+        std::string LinkFacebook;
+        std::string strEmailContact;
+        std::string strEmailBugReport;
+
+        bool operator==(const PLATFORM&) const = default;
+    };
+
+    static constexpr std::string_view kProfileResource = "data/platform.json";
+
+    static ThePlatformManager* Instance() { return instance_.get(); }
+
+    GAME CHOOSING_PLATFORM = GAME::Android;
+    MODE CHOOSING_MODE = MODE::Release;
+    // The length of the unbroken run of level templates numbered from 1.
+    std::int32_t TOTAL_LEVEL_IN_GAME = 0;
+    std::int32_t LEVEL_TESTTING = 1;
+    inline static MODE eMODE = MODE::Release;
+    inline static std::int32_t iLevelTesting = 1;
+    std::vector<PLATFORM> LIST_PLATFORM;
+    // Keeps its previous value when the build's platform has no entry.
+    static PLATFORM MAIN_PLATFORM;
+
+    // Counts "Levels/LEVEL_<n>" for n from 1 up to the first gap, at most 999.
+    void CountTotalLevel();
+    // Writes the mode into the player record: true in Testting, false in Release.
+    void Init();
+
+    // The command line's `--testing-level N`: testing mode with level N for every
+    // manager created afterwards, so call it before the game boots. False (and
+    // logged) unless the text is a level number from 1 to 999.
+    static bool OverrideTestingLevel(std::string_view level);
+    // Back to the profile's own mode and level.
+    static void ClearTestingLevelOverride();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+
+  private:
+    // The scene values: the profile resource, then the command line's selection.
+    void ReadSceneValues();
+
+    inline static ManagerInstance<ThePlatformManager> instance_;
+    inline static std::optional<std::int32_t> testingLevelOverride_;
+};
+
+template <>
+struct EnumNames<ThePlatformManager::MODE> {
+    static constexpr auto names = std::to_array<std::string_view>({"Testting", "Release"});
+};
+
+template <>
+struct EnumNames<ThePlatformManager::GAME> {
+    static constexpr auto names = std::to_array<std::string_view>({"Android", "iOS"});
+};
+
+}  // namespace game
