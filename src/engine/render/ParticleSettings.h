@@ -69,7 +69,7 @@ struct ParticleSettings {
 
     // Particles per second, spread evenly over the cycle.
     float rateOverTime = 10.0f;
-    std::vector<ParticleBurst> bursts;
+    std::vector<ParticleBurst> bursts = {};
 
     ParticleShape shape = ParticleShape::Cone;
     float radius = 0.0f;
@@ -90,7 +90,7 @@ struct ParticleSettings {
     Color startColor = Color::white();
     Color endColor = Color::white();
     // The image each particle shows; empty draws the platform's soft round dot.
-    std::string sprite;
+    std::string sprite = {};
 };
 
 }  // namespace engine
