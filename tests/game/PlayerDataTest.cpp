@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,11 @@ struct StarCase {
     std::vector<int32_t> normal, hard, nightmate;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const StarCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SetStarTest : public ::testing::TestWithParam<StarCase> {};
 
 TEST_P(SetStarTest, LeavesTheExpectedStarLists) {
@@ -182,6 +188,10 @@ struct FlagLists {
     std::vector<std::string> ThePlayerData::*ids;
     std::vector<bool> ThePlayerData::*values;
 };
+
+void PrintTo(const FlagLists& lists, std::ostream* os) {
+    *os << lists.name;
+}
 
 class FlagListTest : public ::testing::TestWithParam<FlagLists> {};
 
