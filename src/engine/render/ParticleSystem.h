@@ -15,8 +15,9 @@ struct Particle {
     // In the system's simulation space; ParticleSystem::WorldPosition gives the world point.
     Vector2 position;
     Vector2 velocity;
-    // Current size (world units), colour and rotation (degrees), already
-    // interpolated over the particle's life.
+    // Current size, colour and rotation (degrees), already interpolated over the
+    // particle's life. The size is the side of the square its image fills, in world
+    // units whatever the emitter's scale.
     float size = 0.0f;
     Color color;
     float rotation = 0.0f;
