@@ -7,9 +7,13 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+    return live_;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) {
@@ -19,9 +23,11 @@ void Component::SetEnabled(bool enabled) {
     if (!awoken_ || !owner_->activeInHierarchy()) {
         return;
     }
-    if (enabled) {
+    // Guarded by live_: a component disabled in its own Awake has had no OnEnable
+    // yet, so it must not get an OnDisable either.
+    if (enabled && !live_) {
         Runtime::Current().EnableComponent(*this);
-    } else {
+    } else if (!enabled && live_) {
         Runtime::Current().DisableComponent(*this);
     }
 }
@@ -47,7 +53,9 @@ void Component::CancelInvoke(const std::string& name) {
     Runtime::Current().scheduler().Cancel(*this, name);
 }
 
-void Component::CancelInvoke() { Runtime::Current().scheduler().CancelAll(*this); }
+void Component::CancelInvoke() {
+    Runtime::Current().scheduler().CancelAll(*this);
+}
 
 bool Component::IsInvoking(const std::string& name) const {
     return Runtime::Current().scheduler().IsScheduled(*this, name);
@@ -61,8 +69,12 @@ RoutineId Component::StartCoroutine(Routine routine) {
     return Runtime::Current().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineId id) { Runtime::Current().routines().Stop(id); }
+void Component::StopCoroutine(RoutineId id) {
+    Runtime::Current().routines().Stop(id);
+}
 
-void Component::StopAllCoroutines() { Runtime::Current().routines().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    Runtime::Current().routines().StopAll(*this);
+}
 
 }  // namespace engine

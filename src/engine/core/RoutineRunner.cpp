@@ -11,8 +11,7 @@ void Routine::promise_type::Suspend(const WaitForSeconds& w) {
     wait = {Wait::Kind::GameTime, Time::timeAsDouble() + w.seconds, {}, Time::frameCount()};
 }
 void Routine::promise_type::Suspend(const WaitForSecondsRealtime& w) {
-    wait = {Wait::Kind::RealTime, Time::unscaledTimeAsDouble() + w.seconds, {},
-            Time::frameCount()};
+    wait = {Wait::Kind::RealTime, Time::unscaledTimeAsDouble() + w.seconds, {}, Time::frameCount()};
 }
 void Routine::promise_type::Suspend(const WaitUntil& w) {
     wait = {Wait::Kind::Until, 0.0, w.predicate, Time::frameCount()};
@@ -30,9 +29,8 @@ RoutineRunner::~RoutineRunner() {
 RoutineId RoutineRunner::Start(Component& owner, Routine routine) {
     const RoutineId id = nextId_++;
     entries_.push_back(Entry{id, Ref<Component>(owner), &owner, routine.Release()});
-    if (!Step(entries_.size() - 1) && runningId_ == 0) {
-        Sweep();
-    }
+    Step(entries_.size() - 1);
+    SweepUnlessBusy();
     return id;
 }
 
@@ -42,9 +40,7 @@ void RoutineRunner::Stop(RoutineId id) {
             e.stopped = true;
         }
     }
-    if (runningId_ == 0) {
-        Sweep();
-    }
+    SweepUnlessBusy();
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
@@ -53,9 +49,7 @@ void RoutineRunner::StopAll(const Component& owner) {
             e.stopped = true;
         }
     }
-    if (runningId_ == 0) {
-        Sweep();
-    }
+    SweepUnlessBusy();
 }
 
 bool RoutineRunner::IsRunning(RoutineId id) const {
@@ -81,24 +75,31 @@ bool RoutineRunner::WaitIsOver(const Routine::Wait& wait, double gameTime, doubl
     return true;
 }
 
-bool RoutineRunner::Step(std::size_t index) {
+void RoutineRunner::Step(std::size_t index) {
     const RoutineId id = entries_[index].id;
     const Routine::Handle handle = entries_[index].handle;
-    const RoutineId outer = runningId_;
-    runningId_ = id;
+    ++busy_;
     handle.resume();
-    runningId_ = outer;
-    // The routine may have started others, which can move entries_.
-    const auto it = std::find_if(entries_.begin(), entries_.end(),
-                                 [id](const Entry& e) { return e.id == id; });
+    --busy_;
     if (handle.done()) {
+        // The routine may have started others, which can move entries_.
+        const auto it = std::find_if(entries_.begin(), entries_.end(),
+                                     [id](const Entry& e) { return e.id == id; });
         it->stopped = true;
     }
-    return !it->stopped;
+}
+
+void RoutineRunner::SweepUnlessBusy() {
+    if (busy_ == 0) {
+        Sweep();
+    }
 }
 
 void RoutineRunner::ResumeReady(double gameTime, double realTime, std::uint64_t frame) {
     const RoutineId idLimit = nextId_;
+    // Busy for the whole pass: a WaitUntil predicate is game code too, and may
+    // stop routines while the loop holds an index into entries_.
+    ++busy_;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = entries_[i];
         if (e.id >= idLimit || e.stopped) {
@@ -109,10 +110,12 @@ void RoutineRunner::ResumeReady(double gameTime, double realTime, std::uint64_t 
             e.stopped = true;
             continue;
         }
-        if (WaitIsOver(e.handle.promise().wait, gameTime, realTime, frame)) {
+        if (WaitIsOver(e.handle.promise().wait, gameTime, realTime, frame) &&
+            !entries_[i].stopped) {
             Step(i);
         }
     }
+    --busy_;
     Sweep();
 }
 

@@ -13,7 +13,7 @@ class Component;
 // Owns the frames of running routines and resumes those whose wait is over,
 // in start order. A routine stopped while it runs is destroyed when it next suspends.
 class RoutineRunner {
-public:
+  public:
     ~RoutineRunner();
     RoutineId Start(Component& owner, Routine routine);
     void Stop(RoutineId id);
@@ -22,7 +22,7 @@ public:
     bool IsRunning(RoutineId id) const;
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         Ref<Component> owner;
@@ -32,13 +32,16 @@ private:
     };
     static bool WaitIsOver(const Routine::Wait& wait, double gameTime, double realTime,
                            std::uint64_t frame);
-    // Resumes one step; returns false when the routine is finished or stopped.
-    bool Step(std::size_t index);
+    // Resumes one step; a finished routine is marked stopped.
+    void Step(std::size_t index);
+    // Frames are destroyed only when no routine or predicate runs: never under
+    // a frame that is still executing.
+    void SweepUnlessBusy();
     void Sweep();
 
     std::vector<Entry> entries_;
     RoutineId nextId_ = 1;
-    RoutineId runningId_ = 0;
+    int busy_ = 0;
 };
 
 }  // namespace engine

@@ -36,7 +36,9 @@ Runtime& Runtime::Current() {
     return *g_current;
 }
 
-bool Runtime::Exists() { return g_current != nullptr; }
+bool Runtime::Exists() {
+    return g_current != nullptr;
+}
 
 // The frame. Every subsystem runs at one fixed point so that game code can rely
 // on the order: input is stable for the whole frame, Start always precedes the
@@ -71,7 +73,7 @@ void Runtime::RunFrame() {
     FlushDestroys();
     if (requestedScene_) {
         const std::string next = *std::exchange(requestedScene_, std::nullopt);
-        SwitchScene(next);
+        LoadSceneNow(next);
     }
     std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
     // 11. Drawing (a no-op without a window).
@@ -93,42 +95,53 @@ GameObject& Runtime::CreateObject(std::string name, Transform* parent) {
     return object;
 }
 
-void Runtime::AddRoot(GameObject& object) { roots_.push_back(&object); }
+void Runtime::AddRoot(GameObject& object) {
+    roots_.push_back(&object);
+}
 
-void Runtime::RemoveRoot(GameObject& object) { std::erase(roots_, &object); }
+void Runtime::RemoveRoot(GameObject& object) {
+    std::erase(roots_, &object);
+}
 
 void Runtime::RegisterComponent(Component& component) {
     component.creationIndex_ = nextCreationIndex_++;
     components_.push_back({component.creationIndex_, &component});
-    if (buildDepth_ > 0 || !component.gameObject().activeInHierarchy()) {
+    if (buildDepth_ > 0) {
         pendingAwake_.emplace_back(component);
-        return;
+    } else if (component.gameObject().activeInHierarchy()) {
+        WakeAndEnable(component);
     }
-    component.awoken_ = true;
-    component.Awake();
-    if (component.enabled_ && component.gameObject().activeInHierarchy()) {
+    // Otherwise it wakes on the object's first activation.
+}
+
+void Runtime::WakeAndEnable(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+    }
+    // Awake may have disabled the component or deactivated its object.
+    if (component.enabled_ && !component.live_ && component.gameObject().activeInHierarchy()) {
         EnableComponent(component);
     }
 }
 
 void Runtime::FlushPendingAwakes() {
-    // Awake may create more objects; they join the list and are handled in turn.
-    for (std::size_t i = 0; i < pendingAwake_.size(); ++i) {
-        Component* c = pendingAwake_[i].get();
-        if (c == nullptr || c->awoken_ || !c->gameObject().activeInHierarchy()) {
-            continue;
-        }
-        c->awoken_ = true;
-        c->Awake();
-        if (c->enabled_ && !c->live_ && c->gameObject().activeInHierarchy()) {
-            EnableComponent(*c);
+    // Taken batch by batch: an Awake may instantiate a template, whose own scope
+    // closes (and flushes its components) while this batch is still running.
+    while (!pendingAwake_.empty()) {
+        const std::vector<Ref<Component>> batch = std::exchange(pendingAwake_, {});
+        for (const Ref<Component>& ref : batch) {
+            Component* c = ref.get();
+            if (c != nullptr && c->gameObject().activeInHierarchy()) {
+                WakeAndEnable(*c);
+            }
         }
     }
-    // Components on inactive objects wake on first activation instead.
-    pendingAwake_.clear();
 }
 
-Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) { ++runtime_.buildDepth_; }
+Runtime::BuildScope::BuildScope(Runtime& runtime) : runtime_(runtime) {
+    ++runtime_.buildDepth_;
+}
 
 Runtime::BuildScope::~BuildScope() {
     if (--runtime_.buildDepth_ == 0) {
@@ -166,22 +179,17 @@ void CollectComponents(GameObject& object, bool onlyActive, std::vector<Ref<Comp
 }  // namespace
 
 void Runtime::NotifyActivated(GameObject& root) {
-    if (buildDepth_ > 0) {
-        return;  // the build scope wakes everything when it closes
-    }
     std::vector<Ref<Component>> affected;
     CollectComponents(root, true, affected);
+    if (buildDepth_ > 0) {
+        // Objects activated while a tree is being built wake with it when the scope closes.
+        pendingAwake_.insert(pendingAwake_.end(), affected.begin(), affected.end());
+        return;
+    }
     for (const Ref<Component>& ref : affected) {
         Component* c = ref.get();
-        if (c == nullptr || !c->gameObject().activeInHierarchy()) {
-            continue;
-        }
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            c->Awake();
-        }
-        if (c->enabled_ && !c->live_ && c->gameObject().activeInHierarchy()) {
-            EnableComponent(*c);
+        if (c != nullptr && c->gameObject().activeInHierarchy()) {
+            WakeAndEnable(*c);
         }
     }
 }
@@ -201,6 +209,19 @@ void Runtime::NotifyDeactivated(GameObject& root) {
     }
 }
 
+namespace {
+
+bool DestroyPending(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        if (t->gameObject().destroyRequested()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void Runtime::RunStarts() {
     std::vector<Ref<Component>> queue = std::exchange(startQueue_, {});
     std::sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
@@ -210,7 +231,9 @@ void Runtime::RunStarts() {
     });
     for (const Ref<Component>& ref : queue) {
         Component* c = ref.get();
-        if (c != nullptr && !c->started_ && c->live_) {
+        // An object already doomed (a duplicate manager that destroyed itself in
+        // Awake) never starts, so it never gets an Update either.
+        if (c != nullptr && !c->started_ && c->live_ && !DestroyPending(c->gameObject())) {
             c->started_ = true;
             c->Start();
         }
@@ -341,25 +364,14 @@ void Runtime::RegisterScene(const std::string& name, std::function<void()> build
     sceneBuilders_[name] = std::move(builder);
 }
 
-void Runtime::RequestScene(const std::string& name) { requestedScene_ = name; }
-
-void Runtime::SwitchScene(const std::string& name) {
+void Runtime::RequestScene(const std::string& name) {
+    // Checked now so that a bad name neither replaces a good request nor waits
+    // for the end of the frame to be reported.
     if (!sceneBuilders_.contains(name)) {
         Debug::LogError("Scene '" + name + "' is not registered");
         return;
     }
-    std::vector<Ref<GameObject>> doomed;
-    for (GameObject* root : roots_) {
-        if (!root->persistent_) {
-            doomed.emplace_back(root);
-        }
-    }
-    for (const Ref<GameObject>& ref : doomed) {
-        if (GameObject* o = ref.get()) {
-            DestroyNow(*o);
-        }
-    }
-    LoadSceneNow(name);
+    requestedScene_ = name;
 }
 
 void Runtime::LoadSceneNow(const std::string& name) {
@@ -368,9 +380,31 @@ void Runtime::LoadSceneNow(const std::string& name) {
         Debug::LogError("Scene '" + name + "' is not registered");
         return;
     }
+    DestroySceneObjects();
     activeScene_ = name;
     BuildScope scope(*this);
     it->second();
+}
+
+void Runtime::DestroySceneObjects() {
+    // Repeated because an OnDestroy may spawn objects (debris, effects) into the
+    // scene being torn down; they must not leak into the next one.
+    for (;;) {
+        std::vector<Ref<GameObject>> doomed;
+        for (GameObject* root : roots_) {
+            if (!root->persistent_) {
+                doomed.emplace_back(root);
+            }
+        }
+        if (doomed.empty()) {
+            return;
+        }
+        for (const Ref<GameObject>& ref : doomed) {
+            if (GameObject* o = ref.get()) {
+                DestroyNow(*o);
+            }
+        }
+    }
 }
 
 void Runtime::RegisterTemplate(const std::string& path, TemplateBuilder builder) {
@@ -403,8 +437,12 @@ void SceneManager::Register(const std::string& name, std::function<void()> build
     Runtime::Current().RegisterScene(name, std::move(builder));
 }
 
-void SceneManager::LoadScene(const std::string& name) { Runtime::Current().RequestScene(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    Runtime::Current().RequestScene(name);
+}
 
-const std::string& SceneManager::ActiveSceneName() { return Runtime::Current().activeSceneName(); }
+const std::string& SceneManager::ActiveSceneName() {
+    return Runtime::Current().activeSceneName();
+}
 
 }  // namespace engine

@@ -29,7 +29,7 @@ class TweenRunner;
 // frame and the engine subsystems, and runs the frame loop. Exactly one exists
 // while the game (or a test) runs; the static facades (Time, Input, ...) read it.
 class Runtime {
-public:
+  public:
     explicit Runtime(Platform& platform);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -53,8 +53,11 @@ public:
     // Root objects in creation order, persistent ones included.
     const std::vector<GameObject*>& roots() const { return roots_; }
 
-    // Scenes: built by registered builders; a change requested during a frame
-    // happens at its end. The first scene is loaded with LoadSceneNow.
+    // Scenes: built by registered builders. RequestScene (SceneManager::LoadScene)
+    // rejects an unknown name at once and otherwise changes the scene at the end
+    // of the frame. LoadSceneNow replaces the scene immediately (every object not
+    // marked DontDestroyOnLoad is destroyed): the frame calls it at step 10, and
+    // the first scene of a run or a test loads with it; game code never does.
     void RegisterScene(const std::string& name, std::function<void()> builder);
     void RequestScene(const std::string& name);
     void LoadSceneNow(const std::string& name);
@@ -71,13 +74,13 @@ public:
 
     // While a build scope is open, Awake/OnEnable of new components wait for it to close.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(Runtime& runtime);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         Runtime& runtime_;
     };
 
@@ -88,7 +91,7 @@ public:
     // Destroys every object now, persistent ones too (end of a run or a test).
     void DestroyAll();
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
 
@@ -96,6 +99,8 @@ private:
     void AddRoot(GameObject& object);
     void RemoveRoot(GameObject& object);
     void RegisterComponent(Component& component);
+    // Awake once, then OnEnable if the component is enabled on an active object.
+    void WakeAndEnable(Component& component);
 
     // Activation changes of a subtree; callbacks may change the tree, so the
     // affected components are collected first and re-checked one by one.
@@ -110,7 +115,8 @@ private:
     void FlushDestroys();
     void DestroyNow(GameObject& object);
     void FreeObject(GameObject& object);
-    void SwitchScene(const std::string& name);
+    // Destroys every root that is not marked DontDestroyOnLoad, at once.
+    void DestroySceneObjects();
     void FlushPendingAwakes();
 
     Platform& platform_;
@@ -149,7 +155,7 @@ GameObject* Instantiate(const std::string& path, Vector3 position = {}, Vector3 
                         GameObject* parent = nullptr);
 
 class SceneManager {
-public:
+  public:
     static void Register(const std::string& name, std::function<void()> builder);
     static void LoadScene(const std::string& name);
     static const std::string& ActiveSceneName();

@@ -13,6 +13,11 @@ bool IsMirrorAngle(float degrees) {
     return std::cos(degrees * mathf::kDeg2Rad) < 0.0f;
 }
 
+// A zero parent scale cannot be undone; the local value is kept instead.
+float DivideOrKeep(float value, float divisor) {
+    return divisor != 0.0f ? value / divisor : value;
+}
+
 float WrapDegrees(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     return wrapped < 0.0f ? wrapped + 360.0f : wrapped;
@@ -21,8 +26,9 @@ float WrapDegrees(float degrees) {
 }  // namespace
 
 Transform::Affine Transform::Affine::Then(const Affine& l) const {
-    return {a * l.a + b * l.c, a * l.b + b * l.d, c * l.a + d * l.c, c * l.b + d * l.d,
-            a * l.tx + b * l.ty + tx, c * l.tx + d * l.ty + ty, tz + l.tz};
+    return {a * l.a + b * l.c, a * l.b + b * l.d,        c * l.a + d * l.c,
+            c * l.b + d * l.d, a * l.tx + b * l.ty + tx, c * l.tx + d * l.ty + ty,
+            tz + l.tz};
 }
 
 Transform::Affine Transform::Affine::Inverse() const {
@@ -40,8 +46,8 @@ Transform::Affine Transform::LocalAffine() const {
     const float sn = std::sin(radians);
     const float sx = localScale_.x * (IsMirrorAngle(localEuler_.y) ? -1.0f : 1.0f);
     const float sy = localScale_.y * (IsMirrorAngle(localEuler_.x) ? -1.0f : 1.0f);
-    return {cs * sx, -sn * sy, sn * sx, cs * sy, localPosition_.x, localPosition_.y,
-            localPosition_.z};
+    return {cs * sx,          -sn * sy,         sn * sx,         cs * sy,
+            localPosition_.x, localPosition_.y, localPosition_.z};
 }
 
 Transform::Affine Transform::WorldAffine() const {
@@ -114,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     const Vector3 worldPos = position();
     const Vector3 worldEuler = eulerAngles();
+    const Vector3 worldScale = lossyScale();
     const bool wasActive = owner_->activeInHierarchy();
     owner_->BeforeReparent();
     DetachFromParent();
@@ -124,6 +131,10 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetEulerAngles(worldEuler);
+        const Vector3 parentScale = parent != nullptr ? parent->lossyScale() : Vector3::one();
+        localScale_ = {DivideOrKeep(worldScale.x, parentScale.x),
+                       DivideOrKeep(worldScale.y, parentScale.y),
+                       DivideOrKeep(worldScale.z, parentScale.z)};
     }
     owner_->AfterReparent(wasActive);
 }

@@ -14,7 +14,7 @@ class GameObject;
 // y of 180 mirrors horizontally. World values compose through the parents.
 // The tree links are non-owning; the Runtime owns every GameObject.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -41,7 +41,8 @@ public:
     Vector3 InverseTransformPoint(Vector3 world) const;
 
     Transform* parent() const { return parent_; }
-    // Keeps the world position when worldPositionStays, as a re-parent in an editor does.
+    // Keeps the world position, rotation and scale when worldPositionStays, as a
+    // re-parent in an editor does; otherwise keeps the local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int index) const;
@@ -52,7 +53,7 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     Transform& root();
 
-private:
+  private:
     friend class Runtime;
 
     // 2D affine (a b; c d) plus translation; z composes additively.
