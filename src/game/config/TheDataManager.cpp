@@ -195,6 +195,11 @@ void TheDataManager::LoadPlayerData() {
             return;
         case PlayerDataFile::Status::Damaged:
             bSaveFileWasDamaged = true;
+            if (loaded.keptAs.empty()) {
+                // The damaged file could not be moved aside: writing defaults now would
+                // destroy the only copy of the player's progress.
+                return;
+            }
             break;
         case PlayerDataFile::Status::Missing:
             break;
