@@ -1,28 +1,125 @@
-#include <cstdlib>
+#include <cstdio>
+#include <iostream>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "BenchScene.h"
+#include "GameLoop.h"
+#include "LaunchArguments.h"
+#include "TestScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
+#include "engine/io/Resources.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "game/scenes/GameBoot.h"
+#include "game/scenes/LaunchOptions.h"
 
-// Until the window arrives the game runs on the headless platform for a fixed
-// number of frames (--frames N, default ten seconds) and exits.
-int main(int argc, char** argv) {
-    int frames = 600;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--frames") {
-            frames = std::atoi(argv[i + 1]);
+namespace {
+
+constexpr int kCannotStart = 1;
+constexpr int kBadCommandLine = 2;
+
+int BadCommandLine(const std::string& message) {
+    std::cerr << "velmora: " << message << "\nTry 'velmora --help'.\n";
+    return kBadCommandLine;
+}
+
+// The scene the command line asks for: --scene, else the battle for --level,
+// else the menu, else (before the game has scenes) the built-in test scene.
+// Throws UsageError when it does not exist.
+std::string FirstScene(const engine::Runtime& runtime, const app::LaunchArguments& arguments) {
+    if (arguments.scene) {
+        if (!runtime.HasScene(*arguments.scene)) {
+            throw app::UsageError("there is no scene '" + *arguments.scene + "'");
         }
+        return *arguments.scene;
     }
-    engine::HeadlessPlatform platform;
-    engine::Runtime runtime(platform);
-    game::BootGame();
-    engine::Debug::Log("Velmora started (headless)");
-    for (int i = 0; i < frames && !engine::Application::quitRequested(); ++i) {
-        runtime.RunFrame();
+    if (arguments.level) {
+        if (!runtime.HasScene("Gameplay")) {
+            throw app::UsageError("--level needs the battle scene, which this build lacks");
+        }
+        return "Gameplay";
     }
-    engine::Debug::Log("Velmora stopped");
+    return runtime.HasScene("Menu") ? "Menu" : app::kTestSceneName;
+}
+
+void CheckLevelExists(int level) {
+    const std::string path = "Levels/LEVEL_" + std::to_string(level);
+    if (!engine::Resources::FindFile(path, {".json"})) {
+        throw app::UsageError("there is no level " + std::to_string(level) + " (" + path +
+                              ".json)");
+    }
+}
+
+void PrintStats(const engine::FrameStats& stats) {
+    std::printf("frame time over %zu frames: median %.2f ms, 99th percentile %.2f ms\n",
+                stats.count(), static_cast<double>(stats.Median()),
+                static_cast<double>(stats.Percentile(99.0f)));
+}
+
+std::unique_ptr<engine::Platform> MakePlatform(bool headless, engine::SdlPlatform*& window) {
+    if (headless) {
+        return std::make_unique<engine::HeadlessPlatform>();
+    }
+    auto sdl = std::make_unique<engine::SdlPlatform>();
+    window = sdl.get();
+    return sdl;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::LaunchArguments arguments;
+    try {
+        const std::vector<std::string_view> words(argv + 1, argv + argc);
+        arguments = app::ParseLaunchArguments(words);
+        if (arguments.level) {
+            CheckLevelExists(*arguments.level);
+        }
+    } catch (const app::UsageError& error) {
+        return BadCommandLine(error.what());
+    }
+    if (arguments.help) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    if (arguments.dataDir) {
+        engine::Application::SetPersistentDataPathOverride(*arguments.dataDir);
+        engine::Debug::ReopenLogFile();
+    }
+    game::LaunchOptions::level = arguments.level;
+
+    engine::SdlPlatform* window = nullptr;
+    std::unique_ptr<engine::Platform> platform;
+    try {
+        platform = MakePlatform(arguments.headless, window);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "velmora: " << error.what() << '\n';
+        return kCannotStart;
+    }
+    {
+        engine::Runtime runtime(*platform);
+        game::BootGame();
+        app::RegisterTestScene();
+        app::RegisterBenchScene();
+        std::string first;
+        try {
+            first = FirstScene(runtime, arguments);
+        } catch (const app::UsageError& error) {
+            return BadCommandLine(error.what());
+        }
+        runtime.LoadSceneNow(first);
+        app::GameLoop loop(runtime, window);
+        loop.Run(arguments);
+        if (arguments.stats) {
+            PrintStats(loop.frameStats());
+        }
+        // The runtime ends here, before the platform: every object gets its
+        // OnDisable and OnDestroy, so whatever the game saves on the way out is saved.
+    }
     return engine::Application::exitStatus();
 }

@@ -1,0 +1,113 @@
+#include "LaunchArguments.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+class Reader {
+  public:
+    explicit Reader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+
+    bool done() const { return next_ >= arguments_.size(); }
+    std::string_view Next() { return arguments_[next_++]; }
+
+    std::string_view ValueOf(std::string_view option) {
+        if (done() || arguments_[next_].empty() || arguments_[next_].starts_with("--")) {
+            throw UsageError(std::string(option) + " needs a value");
+        }
+        return Next();
+    }
+
+    int PositiveIntegerOf(std::string_view option) {
+        const std::string_view text = ValueOf(option);
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+            throw UsageError(std::string(option) + " needs a whole number of 1 or more, not '" +
+                             std::string(text) + "'");
+        }
+        return value;
+    }
+
+    double SecondsOf(std::string_view option) {
+        const std::string_view text = ValueOf(option);
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+            value < 0.0) {
+            throw UsageError(std::string(option) + " needs a number of seconds (0 or more), not '" +
+                             std::string(text) + "'");
+        }
+        return value;
+    }
+
+  private:
+    std::span<const std::string_view> arguments_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
+
+LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments) {
+    LaunchArguments parsed;
+    bool afterGiven = false;
+    Reader reader(arguments);
+    while (!reader.done()) {
+        const std::string_view option = reader.Next();
+        if (option == "--help" || option == "-h") {
+            parsed.help = true;
+        } else if (option == "--headless") {
+            parsed.headless = true;
+        } else if (option == "--stats") {
+            parsed.stats = true;
+        } else if (option == "--data-dir") {
+            parsed.dataDir = std::filesystem::path(reader.ValueOf(option));
+        } else if (option == "--scene") {
+            parsed.scene = std::string(reader.ValueOf(option));
+        } else if (option == "--level") {
+            parsed.level = reader.PositiveIntegerOf(option);
+        } else if (option == "--screenshot") {
+            parsed.screenshot = std::filesystem::path(reader.ValueOf(option));
+        } else if (option == "--after") {
+            parsed.screenshotAfter = reader.SecondsOf(option);
+            afterGiven = true;
+        } else if (option == "--frames") {
+            parsed.frames = reader.PositiveIntegerOf(option);
+        } else {
+            throw UsageError("unknown option '" + std::string(option) + "'");
+        }
+    }
+    if (afterGiven && !parsed.screenshot) {
+        throw UsageError("--after goes with --screenshot");
+    }
+    if (parsed.screenshot && parsed.headless) {
+        throw UsageError("--screenshot needs the window; it cannot go with --headless");
+    }
+    return parsed;
+}
+
+std::string UsageText() {
+    return "Usage: velmora [options]\n"
+           "Velmora, a tower-defence game.\n"
+           "\n"
+           "  --help               show this text and exit\n"
+           "  --data-dir DIR       keep the save file, settings and log in DIR\n"
+           "                       (default: $XDG_DATA_HOME/velmora)\n"
+           "  --scene NAME         open this scene first (default: Menu)\n"
+           "  --level N            start a battle on level N\n"
+           "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
+           "  --after SECONDS      game time before the screenshot (default: 1)\n"
+           "  --frames N           quit after N frames\n"
+           "  --stats              print the median and 99th percentile frame time at exit\n"
+           "  --headless           run without a window or sound (for machines without a\n"
+           "                       display; use with --frames)\n"
+           "\n"
+           "Keys: Escape goes back, F11 toggles full screen, F3 shows frame times.\n"
+           "Exit status: 0 on a normal quit, 1 when the game cannot start, 2 for a bad\n"
+           "command line.\n";
+}
+
+}  // namespace app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace app {
+
+// A command line that cannot be run; the message says what is wrong.
+class UsageError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// What `velmora` was asked to do. Options may come in any order; a repeated
+// option keeps its last value.
+struct LaunchArguments {
+    bool help = false;
+    bool headless = false;
+    bool stats = false;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<std::string> scene;
+    std::optional<int> level;
+    std::optional<std::filesystem::path> screenshot;
+    // Game time (unscaled seconds) before the screenshot is taken.
+    double screenshotAfter = 1.0;
+    std::optional<int> frames;
+};
+
+// Throws UsageError for an unknown option, a missing or malformed value, or
+// options that cannot go together.
+LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments);
+
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/FramePacer.h"
+#include "engine/platform/sdl/FrameStats.h"
+
+namespace engine {
+
+class CanvasDrawer;
+class Painter;
+class SdlInput;
+class SdlMixer;
+class SdlSession;
+class SdlWindow;
+class StatsOverlay;
+class TextRenderer;
+class TextureCache;
+class WorldDrawer;
+
+// The desktop front end: a 1280×720 window titled "Velmora" (resizable,
+// letterboxed to 16:9, F11 for full screen, high-DPI aware) that draws the world
+// and the canvases each frame at the target frame rate, reads mouse and touch as
+// the pointer, and plays sound through SDL_mixer. Closing the window asks the
+// application to quit, so the game's own quit path runs. F3 shows frame times.
+//
+// A frame's time runs from its input poll to the end of its drawing; the wait for
+// the next frame is not part of it.
+class SdlPlatform : public Platform {
+  public:
+    // Throws std::runtime_error, with the reason, when there is no display.
+    SdlPlatform();
+    ~SdlPlatform() override;
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    void PollInput(InputState& input) override;
+    float FrameStep() override;
+    void Draw(Runtime& runtime) override;
+    Mixer& mixer() override;
+
+    // The next Draw also writes its picture to this PNG file (folders created).
+    void RequestScreenshot(std::filesystem::path file);
+    // Whether the requested screenshot was written; nothing until it was tried.
+    std::optional<bool> screenshotSaved() const { return screenshotSaved_; }
+
+    // Frame times of the whole run (its last 72 minutes at 60 frames a second).
+    const FrameStats& runStats() const { return runStats_; }
+    std::string rendererName() const;
+
+  private:
+    using Clock = std::chrono::steady_clock;
+
+    void TakeScreenshot();
+
+    std::unique_ptr<SdlSession> session_;
+    std::unique_ptr<SdlWindow> window_;
+    std::unique_ptr<SdlMixer> mixer_;
+    std::unique_ptr<SdlInput> input_;
+    std::unique_ptr<Painter> painter_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<WorldDrawer> world_;
+    std::unique_ptr<CanvasDrawer> canvases_;
+    std::unique_ptr<StatsOverlay> overlay_;
+
+    FramePacer pacer_;
+    FrameStats recentStats_;
+    FrameStats runStats_;
+    std::optional<Clock::time_point> frameStart_;
+    float frameStep_ = 0.0f;
+    std::optional<std::filesystem::path> screenshotFile_;
+    std::optional<bool> screenshotSaved_;
+};
+
+}  // namespace engine

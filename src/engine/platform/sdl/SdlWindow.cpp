@@ -1,0 +1,131 @@
+#include "engine/platform/sdl/SdlWindow.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(mathf::Clamp01(v) * 255.0f + 0.5f);
+}
+
+}  // namespace
+
+SdlWindow::SdlWindow() {
+    window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(Camera::kReferenceWidth),
+                               static_cast<int>(Camera::kReferenceHeight),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (window_ == nullptr) {
+        throw std::runtime_error(std::string("Could not open the window: ") + SDL_GetError());
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+    // Frames are paced by the platform to the target frame rate, not by vsync, so
+    // that the pace is the same on every driver (the software one has no vsync).
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ == nullptr) {
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        const std::string reason = SDL_GetError();
+        SDL_DestroyWindow(window_);
+        throw std::runtime_error("Could not create a renderer: " + reason);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlWindow::~SdlWindow() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+}
+
+std::string SdlWindow::rendererName() const {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+void SdlWindow::BeginFrame(Color background) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    mapping_ = ScreenMapping::Fit(width, height);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const SDL_FRect area = mapping_.area();
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
+                           Channel(background.b), 255);
+    SDL_RenderFillRectF(renderer_, &area);
+}
+
+bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888),
+        &SDL_FreeSurface);
+    if (surface == nullptr) {
+        Debug::LogError(std::string("Screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    // Reading ignores the clip rectangle only when it is off.
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const int read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          surface->pixels, surface->pitch);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (read != 0) {
+        Debug::LogError(std::string("Screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        Debug::LogError("Screenshot failed: could not write " + file.string() + ": " +
+                        IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+void SdlWindow::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        Debug::LogWarning(std::string("Could not change full screen: ") + SDL_GetError());
+    }
+}
+
+Vector2 SdlWindow::WindowToReference(Vector2 windowPoint) const {
+    int pointsWide = 0;
+    int pointsHigh = 0;
+    SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+    int pixelsWide = 0;
+    int pixelsHigh = 0;
+    SDL_GetRendererOutputSize(renderer_, &pixelsWide, &pixelsHigh);
+    // On high-DPI screens one point covers several output pixels.
+    const float density =
+        pointsWide > 0 ? static_cast<float>(pixelsWide) / static_cast<float>(pointsWide) : 1.0f;
+    return mapping_.ToReference(windowPoint * density);
+}
+
+Vector2 SdlWindow::windowSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+}  // namespace engine

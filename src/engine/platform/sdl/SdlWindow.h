@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/sdl/ScreenMapping.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+// The game's window and its renderer. It shows the 1280×720 reference screen
+// letterboxed at any window size, in the display's real pixels on high-DPI screens.
+// Throws std::runtime_error when neither can be created.
+class SdlWindow {
+  public:
+    SdlWindow();
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    std::string rendererName() const;
+    // Valid from BeginFrame to the next resize.
+    const ScreenMapping& mapping() const { return mapping_; }
+
+    // Follows the window's current size, clears it (bars black, game area to the
+    // background colour) and limits drawing to the game area.
+    void BeginFrame(Color background);
+    // Writes what was drawn since BeginFrame to a PNG file; call before Present.
+    bool SaveScreenshot(const std::filesystem::path& file) const;
+    void Present();
+
+    void ToggleFullscreen();
+    // A mouse or touch position in window coordinates (points, y down) in the
+    // reference space (y up).
+    Vector2 WindowToReference(Vector2 windowPoint) const;
+    // The window's size in points, for touch positions that SDL gives as fractions.
+    Vector2 windowSize() const;
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    ScreenMapping mapping_;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+
+namespace game {
+
+// What the command line asked of this run, for the scenes it concerns. The
+// executable sets it before the first scene loads; tests and tools leave it empty.
+struct LaunchOptions {
+    // `velmora --level N`: the battle opens level N (1-based, its template is
+    // known to exist) instead of the level chosen on the map.
+    static inline std::optional<int> level;
+};
+
+}  // namespace game
