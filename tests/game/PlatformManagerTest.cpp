@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -272,18 +273,18 @@ TEST_F(PlatformManagerTest, TheShippedProfileIsAReleaseBuildWithBothPlatformsFil
 TEST_F(PlatformManagerTest, InitWritesTheModeIntoThePlayerRecordTwoSecondsAfterStart) {
     const struct {
         const char* name;
-        const char* testingLevel;  // the command line's --testing-level, if any
+        std::optional<int> testingLevel;  // the command line's --testing-level
         bool saved;
         bool expected;
     } cases[] = {
-        {"release clears a saved true", nullptr, true, false},
-        {"testing sets a saved false", "3", false, true},
+        {"release clears a saved true", std::nullopt, true, false},
+        {"testing sets a saved false", 3, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ThePlatformManager::ClearTestingLevelOverride();
-        if (c.testingLevel != nullptr) {
-            ASSERT_TRUE(ThePlatformManager::OverrideTestingLevel(c.testingLevel));
+        if (c.testingLevel) {
+            ASSERT_TRUE(ThePlatformManager::OverrideTestingLevel(*c.testingLevel));
         }
         testing_support::Harness harness;
         game::ThePlayerData saved;
@@ -302,7 +303,7 @@ TEST_F(PlatformManagerTest, InitWritesTheModeIntoThePlayerRecordTwoSecondsAfterS
 }
 
 TEST_F(PlatformManagerTest, TheCommandLineTestingLevelSelectsTestingMode) {
-    ASSERT_TRUE(ThePlatformManager::OverrideTestingLevel("27"));
+    ASSERT_TRUE(ThePlatformManager::OverrideTestingLevel(27));
     testing_support::Harness harness;
     EXPECT_EQ(ThePlatformManager::Instance()->CHOOSING_MODE, MODE::Testting);
     EXPECT_EQ(ThePlatformManager::Instance()->LEVEL_TESTTING, 27);
@@ -310,17 +311,16 @@ TEST_F(PlatformManagerTest, TheCommandLineTestingLevelSelectsTestingMode) {
     EXPECT_EQ(ThePlatformManager::iLevelTesting, 27);
 }
 
-TEST_F(PlatformManagerTest, ABadCommandLineTestingLevelIsRefusedAndChangesNothing) {
-    for (const char* level : {"0", "1000", "-3", "abc", "7x", "", " 7", "99999999999"}) {
-        SCOPED_TRACE(std::string("\"") + level + "\"");
+TEST_F(PlatformManagerTest, ATestingLevelOutsideOneTo999IsRefusedAndChangesNothing) {
+    for (const int level : {0, -3, 1000, 100000}) {
+        SCOPED_TRACE(level);
         testing_support::Harness harness(false);
         EXPECT_FALSE(ThePlatformManager::OverrideTestingLevel(level));
-        EXPECT_TRUE(harness.Logged("--testing-level needs a level number from 1 to 999, not \"" +
-                                   std::string(level) + "\""));
         CreateManager();
         EXPECT_EQ(ThePlatformManager::eMODE, MODE::Release);
+        EXPECT_EQ(ThePlatformManager::iLevelTesting, 1);
     }
-    for (const char* level : {"1", "999"}) {
+    for (const int level : {1, 999}) {
         EXPECT_TRUE(ThePlatformManager::OverrideTestingLevel(level)) << level;
     }
 }

@@ -1,7 +1,6 @@
 #include "game/config/ThePlatformManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -53,14 +52,8 @@ constexpr std::pair<std::string_view, std::string PLATFORM::*> kTextFields[] = {
     {"strEmailBugReport", &PLATFORM::strEmailBugReport},
 };
 
-std::optional<std::int32_t> ParseLevelNumber(std::string_view text) {
-    std::int32_t level = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), level);
-    if (error != std::errc{} || end != text.data() + text.size() || level < 1 ||
-        level >= kLevelNumberLimit) {
-        return std::nullopt;
-    }
-    return level;
+bool IsLevelNumber(std::int64_t level) {
+    return level >= 1 && level < kLevelNumberLimit;
 }
 
 template <NamedEnum E>
@@ -91,7 +84,7 @@ std::string ReadText(const json& value, const std::string& where) {
 
 std::int32_t ReadLevel(const json& value, const std::string& where) {
     if (value.is_number_integer()) {
-        if (const auto level = value.get<std::int64_t>(); level >= 1 && level < kLevelNumberLimit) {
+        if (const auto level = value.get<std::int64_t>(); IsLevelNumber(level)) {
             return static_cast<std::int32_t>(level);
         }
     }
@@ -239,14 +232,11 @@ void ThePlatformManager::Init() {
     TheDataManager::THE_PLAYER_DATA.TESTING_MODE = eMODE == MODE::Testting;
 }
 
-bool ThePlatformManager::OverrideTestingLevel(std::string_view level) {
-    const std::optional<std::int32_t> parsed = ParseLevelNumber(level);
-    if (!parsed) {
-        engine::Debug::LogError("--testing-level needs a level number from 1 to 999, not \"" +
-                                std::string(level) + "\"");
+bool ThePlatformManager::OverrideTestingLevel(std::int32_t level) {
+    if (!IsLevelNumber(level)) {
         return false;
     }
-    testingLevelOverride_ = parsed;
+    testingLevelOverride_ = level;
     return true;
 }
 

@@ -62,9 +62,10 @@ class ThePlatformManager : public engine::Component {
     void Init();
 
     // The command line's `--testing-level N`: testing mode with level N for every
-    // manager created afterwards, so call it before the game boots. False (and
-    // logged) unless the text is a level number from 1 to 999.
-    static bool OverrideTestingLevel(std::string_view level);
+    // manager created afterwards, so call it before the game boots. False, and
+    // nothing changed, unless N is a level number from 1 to 999; the command line
+    // reports that to the user.
+    static bool OverrideTestingLevel(std::int32_t level);
     // Back to the profile's own mode and level.
     static void ClearTestingLevelOverride();
 
