@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+// How one enemy kind looks, read from assets/Enemies/<kind>.json. Several kinds
+// share a body and differ by tint; bosses are the same bodies, larger.
+struct EnemyLook {
+    std::string sprite;  // required
+    engine::Color tint = engine::Color::white();
+    float scale = 1.0f;                     // of the render child
+    engine::Vector2 bodyPoint{0.0f, 0.4f};  // where shots aim, from the feet
+    engine::Vector2 barOffset{0.0f, 0.9f};  // the health bar, from the feet
+    float colliderRadius = 0.3f;            // the skill zones' touch circle
+    std::string deathSound;                 // "Audio/<name>"; empty for none
+};
+
+// The enemy templates, one per kind, registered at "Enemies/<kind>": a root with
+// Enemy, EnemyMove, EnemyAnimation, a circle collider on IgnoreRaycast (taps go
+// through) and the death sound's source; its first child is the render child
+// (sprite and animator with the Move and Attack clips), then the body point and
+// the health bar.
+class EnemyTemplates {
+  public:
+    using ENEMY = TheEnumManager::ENEMY;
+
+    EnemyTemplates() = delete;
+
+    static std::string TemplatePath(ENEMY eEnemy);
+    // The look in a file's text; otherwise a message naming the file and the field.
+    static std::variant<EnemyLook, std::string> ParseLook(std::string_view fileName,
+                                                          std::string_view text);
+    static void Register(ENEMY eEnemy, const EnemyLook& look);
+    // Registers every kind from its look file. A missing or malformed file is
+    // logged as an error naming the file (and the field) and the kind gets a plain
+    // look, so that a battle still runs; the messages are returned.
+    static std::vector<std::string> RegisterAll();
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "game/foundation/TheEnumManager.h"
+
+namespace game {
+
+// Plain templates for the pooled effects, one per ITEMS_POOLING value, registered
+// at "Effects/<name>". Each switches itself off after its life (TimeLife), so it
+// returns to its pool. Projectiles get a sprite only: their flight belongs to the
+// projectile components that the towers add.
+class PoolEffectTemplates {
+  public:
+    using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
+
+    PoolEffectTemplates() = delete;
+
+    static std::string TemplatePath(ITEMS_POOLING eItem);
+    // How many of each the battle pre-creates.
+    static int DefaultPoolSize(ITEMS_POOLING eItem);
+    static void RegisterAll();
+};
+
+}  // namespace game
