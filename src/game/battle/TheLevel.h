@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "game/foundation/Observable.h"
+#include "game/foundation/SharedEnums.h"
+#include "game/foundation/TheEnumManager.h"
+
+namespace engine {
+class AudioSource;
+class GameObject;
+}  // namespace engine
+
+namespace game {
+
+class Enemy;
+class TheRoad;
+class TheStartingWaveMark;
+
+// The level controller: one per battle, on the root of the level template. It holds
+// the battle's coins, hearts and wave counters and runs the waves strictly one after
+// another: configure (show the marks of the wave's roads), start (from a mark's
+// countdown or tap), spawn road by road from the enemy pool, and configure the next
+// one when the last enemy of the wave has died or walked through.
+class TheLevel : public engine::Component {
+  public:
+    using ENEMY = TheEnumManager::ENEMY;
+    using KIND_OF_MAPS = TheEnumManager::KIND_OF_MAPS;
+
+    static constexpr float kFirstWaveDelay = 1.0f;   // battle start to the first marks
+    static constexpr float kWaveStartDelay = 0.5f;   // mark hidden to spawning
+    static constexpr float kFirstEnemyDelay = 0.5f;  // spawning to the first enemy
+    static constexpr float kMinEnemyGap = 0.5f;      // between two enemies of a group
+    static constexpr float kMaxEnemyGap = 2.0f;
+    static constexpr float kGroupGap = 0.5f;          // after each group
+    static constexpr float kMarkSearchRadius = 5.0f;  // a road's mark lies closer
+
+    // The running level controller; none outside a battle, and none once the level
+    // has become inactive.
+    static TheLevel* Instance() { return instance_.get(); }
+
+    // Set by the designer in the level file.
+    KIND_OF_MAPS eKindOfMap = KIND_OF_MAPS::GlassMap;
+    std::int32_t iOriginalHeart = 10;
+    std::int32_t iBasePriceForTowerPos = 25;
+    std::int32_t iMAX_WAVE_CONFIG = 0;
+    std::string OBJ_BOSS;  // template path of the last wave's boss; empty for none
+    std::vector<ENEMY> LIST_CONFIG_ENEMY_FOR_LEVEL;
+    engine::Ref<engine::GameObject> GROUP_ROADS;
+    engine::Ref<engine::GameObject> GROUP_STARTING_MARK;
+
+    // The battle's coins; every assignment tells the subscribers.
+    Observable<std::int32_t> iOriginalCoin;
+    std::int32_t iCurrentHeart = 0;
+    // From 1 once the first wave is configured; iMAX_WAVE_CONFIG + 1 once the last
+    // wave is cleared.
+    std::int32_t iCurrentWave = 0;
+
+    std::vector<engine::Ref<TheRoad>> LIST_THE_ROAD;
+    std::vector<engine::Ref<TheStartingWaveMark>> LIST_STARTING_MARK;
+    std::vector<engine::Ref<TheRoad>> LIST_ROAD_OF_THIS_WAVE;  // in road-slot order
+    std::int32_t iNUM_OF_ROAD_OF_THIS_WAVE = 0;
+    std::int32_t iTOTAL_GROUP_OF_EARCH_ONE_KIND_OF_ENEMY = 4;
+    std::int32_t iTOTAL_ENEMY_IN_ONE_GROUP = 0;
+    ENEMY ENEMY_OF_THIS_WAVE = ENEMY::enemy_bad;  // kind of the last slot started
+    bool bIsStartingWave = false;                 // spawning routines are running
+    std::int32_t iTotalNumberEnemyOfWave = 0;     // not yet dead or through
+
+    // Advances to the next wave and shows its marks.
+    void ConfigWave();
+    // Starts the configured wave kWaveStartDelay later. Every hidden mark asks; the
+    // wave starts once.
+    void StartNewWave();
+    void NewWaveOnRoad();
+    // One road slot's spawning: _numberOfGroup groups of _totalEnemyOfOneGroup.
+    engine::Routine BornEnemy(std::int32_t NumberOfGroup, std::int32_t _totalEnemyOfOneGroup,
+                              ENEMY _eEnemy, engine::Ref<TheRoad> _road, float _delaytime);
+    // An enemy of the wave died or completed its road.
+    void CheckNewWave(Enemy& _enemy);
+    void HideAllRoadMark();
+    // The nearest mark closer than kMarkSearchRadius (the earlier on a tie); the first
+    // mark when none is that close; null for a level without marks.
+    TheStartingWaveMark* FindNeasestWaveMark(engine::Vector2 _pos) const;
+
+    // A game sound, once.
+    void PlaySound(SoundInGame sound);
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void BuildLayoutLists();
+
+    // The wave whose start has been made: a mark hidden after its wave has started
+    // (or before any wave is configured) must not start another.
+    std::int32_t iStartedWave = 0;
+    engine::Ref<engine::AudioSource> m_audio;
+
+    inline static engine::Ref<TheLevel> instance_;
+};
+
+}  // namespace game

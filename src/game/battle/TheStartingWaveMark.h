@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class TextMesh;
+}
+
+namespace game {
+
+// The sign at the start of a road that counts down to the next wave and lets the
+// player call it early. Hidden from the level's creation until the level controller
+// shows it for a wave; hidden again when its countdown ends or any mark is tapped.
+// Every time it is hidden it asks the level controller to start the wave, which the
+// controller does once however many marks ask.
+class TheStartingWaveMark : public engine::Component {
+  public:
+    static constexpr float kDefaultCountdown = 11.0f;
+
+    engine::Ref<engine::TextMesh> m_textMesh;  // the seconds left
+    float fTime = kDefaultCountdown;           // seconds
+    float fCountTime = 0.0f;                   // seconds left
+    bool bAutoCount = false;
+    std::int32_t iIndex = 0;  // position in the level controller's mark list
+
+    // A full countdown, hidden.
+    void Init();
+    // The first wave waits for a tap; later waves count down by themselves.
+    void StartCount();
+
+  protected:
+    void OnEnable() override;
+    void Update() override;
+    void OnDisable() override;
+    // Calls the wave at once; from wave 2 on that pays the early-call bonus.
+    void OnMouseDown() override;
+
+  private:
+    void GiveEarlyCallBonus(std::int32_t bonus);
+    void ShowCoinGift(std::int32_t bonus);
+};
+
+}  // namespace game
