@@ -122,7 +122,10 @@ class Enemy : public engine::Component {
     void AttackSoldier();
     // Faces x: mirrored when x lies to the left of the enemy.
     void FaceTowards(float x);
-    void PlayOneShot(SoundInGame sound);
+    void PlayDeathSound();
+    // A skill's freeze time or blast radius: the upgrade's base value, grown by
+    // its factor once bought; 0 without the upgrade record.
+    static float SkillValue(TheEnumManager::UPGRADE eUpgrade);
     engine::Routine PoisonRoutine(std::int32_t damagePerSecond);
 
     engine::Ref<engine::Component> CURRENT_SOLDIER_TARGET;

@@ -39,6 +39,8 @@ class EnemyMove : public engine::Component {
     void Move();
     // Mirrored while walking left.
     void Rotation();
+    // Turns the render child: mirrored faces left.
+    void SetMirrored(bool mirrored);
 
   protected:
     void Awake() override;

@@ -13,13 +13,18 @@ namespace game {
 // How one enemy kind looks, read from assets/Enemies/<kind>.json. Several kinds
 // share a body and differ by tint; bosses are the same bodies, larger.
 struct EnemyLook {
+    // How the body moves while it walks: a stride bob, a crawl that squashes, or a
+    // slow hover.
+    enum class Motion { walk, crawl, fly };
+
     std::string sprite;  // required
     engine::Color tint = engine::Color::white();
     float scale = 1.0f;                     // of the render child
     engine::Vector2 bodyPoint{0.0f, 0.4f};  // where shots aim, from the feet
     engine::Vector2 barOffset{0.0f, 0.9f};  // the health bar, from the feet
     float colliderRadius = 0.3f;            // the skill zones' touch circle
-    std::string deathSound;                 // "Audio/<name>"; empty for none
+    std::string deathSound;                 // clip name under "Audio/"; empty for none
+    Motion motion = Motion::walk;
 };
 
 // The enemy templates, one per kind, registered at "Enemies/<kind>": a root with

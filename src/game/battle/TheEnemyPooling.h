@@ -42,7 +42,6 @@ class TheEnemyPooling : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     engine::Routine BuildWhenReady();

@@ -69,8 +69,10 @@ class TheObjPoolingManager : public engine::Component {
 
     static TheObjPoolingManager* Instance() { return instance_.get(); }
 
-    // Filled with the game's templates when created; a scene may change them
+    // Filled with the game's templates and pool sizes; a scene may change them
     // before the first frame.
+    TheObjPoolingManager();
+
     std::vector<TOWER_POOLING> LIST_TOWER;
     // Entry i is the ordinary kind of value i (0-32); bosses are never pooled.
     std::vector<ENEMY_TEMPLATE> LIST_ENEMY;
@@ -116,7 +118,6 @@ class TheObjPoolingManager : public engine::Component {
   protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
   private:
     inline static ManagerInstance<TheObjPoolingManager> instance_;

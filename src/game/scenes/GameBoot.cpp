@@ -1,6 +1,8 @@
 #include "game/scenes/GameBoot.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/EnemyTemplates.h"
+#include "game/battle/PoolEffectTemplates.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/services/TheDataAnalyticsManager.h"
@@ -26,6 +28,8 @@ void CreatePersistentManagers() {
 
 void BootGame() {
     CreatePersistentManagers();
+    EnemyTemplates::RegisterAll();
+    PoolEffectTemplates::RegisterAll();
 }
 
 }  // namespace game

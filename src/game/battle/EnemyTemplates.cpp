@@ -1,0 +1,279 @@
+#include "game/battle/EnemyTemplates.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ProceduralClips.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/Enemy.h"
+#include "game/battle/EnemyAnimation.h"
+#include "game/battle/EnemyMove.h"
+#include "game/battle/WorldBar.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+using ENEMY = TheEnumManager::ENEMY;
+using Motion = EnemyLook::Motion;
+
+constexpr const char* kMoveClip = "Move";
+constexpr const char* kAttackClip = "Attack";
+// Figures stand with their feet at a fifth of the image's height.
+constexpr engine::Vector2 kFeetPivot{0.5f, 0.2f};
+constexpr engine::Vector2 kBarSize{0.8f, 0.1f};
+constexpr engine::Color kBarBack{0.15f, 0.1f, 0.08f, 0.85f};
+constexpr engine::Color kBarFill{0.85f, 0.15f, 0.1f, 1.0f};
+
+// Thrown inside ParseLook only, to leave the readers at the first fault.
+struct Fault {
+    std::string field;
+    std::string problem;
+};
+
+[[noreturn]] void Fail(std::string field, std::string problem) {
+    throw Fault{std::move(field), std::move(problem)};
+}
+
+float ReadFloat(const json& value, const std::string& field) {
+    if (!value.is_number()) {
+        Fail(field, "must be a number");
+    }
+    const auto number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        Fail(field, "must be a finite number");
+    }
+    return static_cast<float>(number);
+}
+
+float ReadPositive(const json& value, const std::string& field) {
+    const float number = ReadFloat(value, field);
+    if (!(number > 0.0f)) {
+        Fail(field, "must be greater than 0");
+    }
+    return number;
+}
+
+std::string ReadName(const json& value, const std::string& field) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        Fail(field, "must be a non-empty text");
+    }
+    return value.get<std::string>();
+}
+
+engine::Vector2 ReadPoint(const json& value, const std::string& field) {
+    if (!value.is_array() || value.size() != 2) {
+        Fail(field, "must be a point [x, y]");
+    }
+    return {ReadFloat(value[0], field + "[0]"), ReadFloat(value[1], field + "[1]")};
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// "#rrggbb"
+engine::Color ReadColour(const json& value, const std::string& field) {
+    const std::string text = value.is_string() ? value.get<std::string>() : std::string();
+    int channels[3] = {};
+    bool valid = text.size() == 7 && text[0] == '#';
+    for (int i = 0; valid && i < 3; ++i) {
+        const int high = HexDigit(text[1 + 2 * i]);
+        const int low = HexDigit(text[2 + 2 * i]);
+        valid = high >= 0 && low >= 0;
+        channels[i] = high * 16 + low;
+    }
+    if (!valid) {
+        Fail(field, "must be a colour \"#rrggbb\"");
+    }
+    return engine::Color::FromRGBA8(channels[0], channels[1], channels[2]);
+}
+
+Motion ReadMotion(const json& value, const std::string& field) {
+    const std::string name = ReadName(value, field);
+    if (name == "walk") {
+        return Motion::walk;
+    }
+    if (name == "crawl") {
+        return Motion::crawl;
+    }
+    if (name == "fly") {
+        return Motion::fly;
+    }
+    Fail(field, "must be \"walk\", \"crawl\" or \"fly\"");
+}
+
+EnemyLook ReadLook(const json& root) {
+    if (!root.is_object()) {
+        Fail("(file)", "must be a JSON object");
+    }
+    if (!root.contains("sprite")) {
+        Fail("sprite", "is missing");
+    }
+    EnemyLook look;
+    for (const auto& [key, value] : root.items()) {
+        if (key == "sprite") {
+            look.sprite = ReadName(value, key);
+        } else if (key == "tint") {
+            look.tint = ReadColour(value, key);
+        } else if (key == "scale") {
+            look.scale = ReadPositive(value, key);
+        } else if (key == "bodyPoint") {
+            look.bodyPoint = ReadPoint(value, key);
+        } else if (key == "barOffset") {
+            look.barOffset = ReadPoint(value, key);
+        } else if (key == "colliderRadius") {
+            look.colliderRadius = ReadPositive(value, key);
+        } else if (key == "deathSound") {
+            look.deathSound = value.is_null() ? std::string() : ReadName(value, key);
+        } else if (key == "motion") {
+            look.motion = ReadMotion(value, key);
+        } else {
+            Fail(key, "unknown field");
+        }
+    }
+    return look;
+}
+
+engine::AnimationClip MoveClip(Motion motion) {
+    switch (motion) {
+        case Motion::crawl:
+            return engine::ProceduralClips::Squash(kMoveClip, 0.7f, 0.08f);
+        case Motion::fly:
+            return engine::ProceduralClips::Bob(kMoveClip, 1.4f, 0.12f);
+        case Motion::walk:
+            break;
+    }
+    return engine::ProceduralClips::Bob(kMoveClip, 0.5f, 0.05f);
+}
+
+engine::GameObject& AddRenderChild(engine::GameObject& root, const EnemyLook& look) {
+    engine::GameObject& render = root.CreateChild("Render");
+    render.transform().SetLocalScale({look.scale, look.scale, 1.0f});
+    auto& sprite = render.AddComponent<engine::SpriteRenderer>(look.sprite);
+    sprite.SetPivot(kFeetPivot);
+    sprite.SetColor(look.tint);
+    render.AddComponent<engine::Animator>(std::vector<engine::AnimationClip>{
+        MoveClip(look.motion), engine::ProceduralClips::Lunge(kAttackClip, 0.4f, 0.15f)});
+    return render;
+}
+
+engine::GameObject& AddBarSprite(engine::GameObject& bar, const char* name, engine::Color colour,
+                                 int order) {
+    engine::GameObject& part = bar.CreateChild(name);
+    auto& sprite = part.AddComponent<engine::SpriteRenderer>(std::string("fx_bar"));
+    sprite.SetSize(kBarSize);
+    sprite.SetPivot({0.0f, 0.5f});
+    sprite.SetColor(colour);
+    sprite.SetSortingOrder(order);
+    part.transform().SetLocalPosition({-kBarSize.x / 2.0f, 0.0f, 0.0f});
+    return part;
+}
+
+void AddHealthBar(engine::GameObject& root, const EnemyLook& look) {
+    engine::GameObject& bar = root.CreateChild("HpBar");
+    bar.transform().SetLocalPosition({look.barOffset.x, look.barOffset.y, 0.0f});
+    auto& worldBar = bar.AddComponent<WorldBar>();
+    worldBar._bg = &AddBarSprite(bar, "Background", kBarBack, 0);
+    worldBar._fg = &AddBarSprite(bar, "Fill", kBarFill, 1);
+}
+
+void Build(ENEMY eEnemy, const EnemyLook& look, engine::GameObject& root) {
+    root.SetLayer(engine::Layer::IgnoreRaycast);
+    auto& enemy = root.AddComponent<Enemy>();
+    enemy.eEnemyID = eEnemy;
+    root.AddComponent<EnemyMove>();
+    auto& animation = root.AddComponent<EnemyAnimation>();
+    root.AddComponent<engine::CircleCollider2D>().SetRadius(look.colliderRadius);
+    engine::AudioSourceDef death;
+    death.playOnAwake = false;
+    if (!look.deathSound.empty()) {
+        death.clip = engine::Resources::LoadAudioClip("Audio/" + look.deathSound);
+    }
+    enemy.m_auEnemyDie = &root.AddComponent<engine::AudioSource>(death);
+
+    // The render child comes first: movement finds it as child 0.
+    engine::GameObject& render = AddRenderChild(root, look);
+    animation.m_animator = render.GetComponent<engine::Animator>();
+    animation.m_aniMove = kMoveClip;
+    animation.m_aniAttack = kAttackClip;
+
+    engine::GameObject& body = root.CreateChild("BodyPoint");
+    body.transform().SetLocalPosition({look.bodyPoint.x, look.bodyPoint.y, 0.0f});
+    enemy.m_tranBodyPoint = &body;
+
+    AddHealthBar(root, look);
+}
+
+}  // namespace
+
+std::string EnemyTemplates::TemplatePath(ENEMY eEnemy) {
+    return "Enemies/" + ToString(eEnemy);
+}
+
+std::variant<EnemyLook, std::string> EnemyTemplates::ParseLook(std::string_view fileName,
+                                                               std::string_view text) {
+    const json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        return std::string(fileName) + ": not valid JSON";
+    }
+    try {
+        return ReadLook(root);
+    } catch (const Fault& fault) {
+        return std::string(fileName) + ": field \"" + fault.field + "\" " + fault.problem;
+    }
+}
+
+void EnemyTemplates::Register(ENEMY eEnemy, const EnemyLook& look) {
+    engine::Runtime::Current().RegisterTemplate(
+        TemplatePath(eEnemy),
+        [eEnemy, look](engine::GameObject& root) { Build(eEnemy, look, root); });
+}
+
+std::vector<std::string> EnemyTemplates::RegisterAll() {
+    std::vector<std::string> faults;
+    for (std::int32_t i = 0; i < EnumCount<ENEMY>(); ++i) {
+        const auto eEnemy = static_cast<ENEMY>(i);
+        const std::string path = TemplatePath(eEnemy);
+        const std::string fileName = "assets/" + path + ".json";
+        EnemyLook look;
+        if (const std::optional<std::string> text = engine::Resources::LoadText(path + ".json")) {
+            auto parsed = ParseLook(fileName, *text);
+            if (auto* fault = std::get_if<std::string>(&parsed)) {
+                faults.push_back(std::move(*fault));
+            } else {
+                look = std::get<EnemyLook>(std::move(parsed));
+            }
+        } else {
+            faults.push_back(fileName + ": missing");
+        }
+        if (look.sprite.empty()) {
+            look.sprite = ToString(eEnemy);
+        }
+        Register(eEnemy, look);
+    }
+    for (const std::string& fault : faults) {
+        engine::Debug::LogError("Enemy look " + fault);
+    }
+    return faults;
+}
+
+}  // namespace game
