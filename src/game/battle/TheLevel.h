@@ -78,14 +78,15 @@ class TheLevel : public engine::Component {
     // wave starts once.
     void StartNewWave();
     void NewWaveOnRoad();
-    // One road slot's spawning: _numberOfGroup groups of _totalEnemyOfOneGroup.
+    // One road slot's spawning: NumberOfGroup groups of _totalEnemyOfOneGroup, the
+    // first _delaytime seconds after the start, then the boss of the last wave.
     engine::Routine BornEnemy(std::int32_t NumberOfGroup, std::int32_t _totalEnemyOfOneGroup,
                               ENEMY _eEnemy, engine::Ref<TheRoad> _road, float _delaytime);
     // An enemy of the wave died or completed its road.
     void CheckNewWave(Enemy& _enemy);
     void HideAllRoadMark();
-    // The nearest mark closer than kMarkSearchRadius (the earlier on a tie); the first
-    // mark when none is that close; null for a level without marks.
+    // The mark a road starting at _pos shows (NearestWaveMark); null for a level
+    // without marks.
     TheStartingWaveMark* FindNeasestWaveMark(engine::Vector2 _pos) const;
 
     // A game sound, once.
@@ -100,6 +101,10 @@ class TheLevel : public engine::Component {
 
   private:
     void BuildLayoutLists();
+    void SpawnEnemy(ENEMY kind, const engine::Ref<TheRoad>& road);
+    void SpawnBoss(const engine::Ref<TheRoad>& road);
+    // One enemy of the wave is dealt with; the last one configures the next wave.
+    void CountOffEnemy();
 
     // The wave whose start has been made: a mark hidden after its wave has started
     // (or before any wave is configured) must not start another.

@@ -1,0 +1,313 @@
+#include "game/battle/LevelFile.h"
+
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "game/battle/NearestWaveMark.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+using ENEMY = TheEnumManager::ENEMY;
+using KIND_OF_MAPS = TheEnumManager::KIND_OF_MAPS;
+
+// Thrown inside Parse only, to leave the nested readers at the first fault.
+struct Fault {
+    LevelError error;
+};
+
+[[noreturn]] void Fail(std::string field, std::string problem) {
+    throw Fault{{std::move(field), std::move(problem)}};
+}
+
+std::string Indexed(const std::string& field, std::size_t index) {
+    return field + "[" + std::to_string(index) + "]";
+}
+
+bool IsBossKind(ENEMY kind) {
+    return NameOf(kind).find("boss") != std::string_view::npos;
+}
+
+std::int32_t ReadInt(const json& value, const std::string& field, std::int32_t min) {
+    if (!value.is_number_integer()) {
+        Fail(field, "must be a whole number");
+    }
+    const auto number = value.get<std::int64_t>();
+    if (number < min || number > std::numeric_limits<std::int32_t>::max()) {
+        Fail(field, "must be a whole number from " + std::to_string(min) + " to " +
+                        std::to_string(std::numeric_limits<std::int32_t>::max()));
+    }
+    return static_cast<std::int32_t>(number);
+}
+
+float ReadFloat(const json& value, const std::string& field) {
+    if (!value.is_number()) {
+        Fail(field, "must be a number");
+    }
+    const auto number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+        Fail(field, "must be a finite number");
+    }
+    return static_cast<float>(number);
+}
+
+float ReadPositive(const json& value, const std::string& field) {
+    const float number = ReadFloat(value, field);
+    if (!(number > 0.0f)) {
+        Fail(field, "must be greater than 0");
+    }
+    return number;
+}
+
+const std::string& ReadString(const json& value, const std::string& field) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        Fail(field, "must be a non-empty text");
+    }
+    return value.get_ref<const std::string&>();
+}
+
+const json& ReadArray(const json& value, const std::string& field) {
+    if (!value.is_array()) {
+        Fail(field, "must be an array");
+    }
+    return value;
+}
+
+engine::Vector2 ReadPoint(const json& value, const std::string& field) {
+    if (!value.is_array() || value.size() != 2) {
+        Fail(field, "must be a point [x, y]");
+    }
+    return {ReadFloat(value[0], Indexed(field, 0)), ReadFloat(value[1], Indexed(field, 1))};
+}
+
+ENEMY ReadEnemy(const json& value, const std::string& field) {
+    const std::string& name = ReadString(value, field);
+    const std::optional<ENEMY> kind = TryParse<ENEMY>(name);
+    if (!kind) {
+        Fail(field, "unknown enemy kind \"" + name + "\"");
+    }
+    return *kind;
+}
+
+std::vector<engine::Vector2> ReadPoints(const json& value, const std::string& field) {
+    std::vector<engine::Vector2> points;
+    for (std::size_t i = 0; i < ReadArray(value, field).size(); ++i) {
+        points.push_back(ReadPoint(value[i], Indexed(field, i)));
+    }
+    return points;
+}
+
+LevelDefinition::Mark ReadMark(const json& value, const std::string& field) {
+    LevelDefinition::Mark mark;
+    if (!value.is_object()) {
+        mark.pos = ReadPoint(value, field);
+        return mark;
+    }
+    if (!value.contains("pos")) {
+        Fail(field + ".pos", "is missing");
+    }
+    for (const auto& [key, item] : value.items()) {
+        if (key == "pos") {
+            mark.pos = ReadPoint(item, field + ".pos");
+        } else if (key == "fTime") {
+            mark.fTime = ReadPositive(item, field + ".fTime");
+        } else {
+            Fail(field + "." + key, "unknown field");
+        }
+    }
+    return mark;
+}
+
+LevelDefinition::Decoration ReadDecoration(const json& value, const std::string& field) {
+    if (!value.is_object()) {
+        Fail(field, "must be an object { \"sprite\", \"pos\" }");
+    }
+    for (const char* required : {"sprite", "pos"}) {
+        if (!value.contains(required)) {
+            Fail(field + "." + required, "is missing");
+        }
+    }
+    LevelDefinition::Decoration decoration;
+    for (const auto& [key, item] : value.items()) {
+        const std::string at = field + "." + key;
+        if (key == "sprite") {
+            decoration.sprite = ReadString(item, at);
+        } else if (key == "pos") {
+            decoration.pos = ReadPoint(item, at);
+        } else if (key == "scale") {
+            decoration.scale = ReadPositive(item, at);
+        } else if (key == "flipX") {
+            if (!item.is_boolean()) {
+                Fail(at, "must be true or false");
+            }
+            decoration.flipX = item.get<bool>();
+        } else {
+            Fail(at, "unknown field");
+        }
+    }
+    return decoration;
+}
+
+void ReadDepthGroups(const json& value, LevelDefinition& level) {
+    level.bDepthSortTowerPos = false;
+    level.bDepthSortDecorations = false;
+    for (std::size_t i = 0; i < ReadArray(value, "ObjPos").size(); ++i) {
+        const std::string at = Indexed("ObjPos", i);
+        const std::string& group = ReadString(value[i], at);
+        if (group == "TowerPos") {
+            level.bDepthSortTowerPos = true;
+        } else if (group == "DECORATIONS") {
+            level.bDepthSortDecorations = true;
+        } else {
+            Fail(at, "unknown group \"" + group + "\" (\"TowerPos\" or \"DECORATIONS\")");
+        }
+    }
+}
+
+void ReadField(const std::string& key, const json& value, LevelDefinition& level) {
+    if (key == "eKindOfMap") {
+        const std::string& name = ReadString(value, key);
+        const std::optional<KIND_OF_MAPS> kind = TryParse<KIND_OF_MAPS>(name);
+        if (!kind) {
+            Fail(key, "unknown map kind \"" + name + "\" (GlassMap, RedLand or SnowLand)");
+        }
+        level.eKindOfMap = *kind;
+    } else if (key == "iOriginalHeart") {
+        level.iOriginalHeart = ReadInt(value, key, 0);
+    } else if (key == "iBasePriceForTowerPos") {
+        level.iBasePriceForTowerPos = ReadInt(value, key, 0);
+    } else if (key == "iMAX_WAVE_CONFIG") {
+        level.iMAX_WAVE_CONFIG = ReadInt(value, key, 0);
+    } else if (key == "OBJ_BOSS") {
+        if (!value.is_null()) {
+            const ENEMY boss = ReadEnemy(value, key);
+            if (!IsBossKind(boss)) {
+                Fail(key, "\"" + ToString(boss) + "\" is not a boss kind");
+            }
+            level.OBJ_BOSS = boss;
+        }
+    } else if (key == "LIST_CONFIG_ENEMY_FOR_LEVEL") {
+        for (std::size_t i = 0; i < ReadArray(value, key).size(); ++i) {
+            const std::string at = Indexed(key, i);
+            const ENEMY kind = ReadEnemy(value[i], at);
+            if (IsBossKind(kind)) {
+                Fail(at, "\"" + ToString(kind) + "\" is a boss kind; bosses go in OBJ_BOSS");
+            }
+            level.LIST_CONFIG_ENEMY_FOR_LEVEL.push_back(kind);
+        }
+    } else if (key == "ROADS") {
+        for (std::size_t i = 0; i < ReadArray(value, key).size(); ++i) {
+            level.ROADS.push_back(ReadPoints(value[i], Indexed(key, i)));
+        }
+    } else if (key == "MARK_GROUP") {
+        for (std::size_t i = 0; i < ReadArray(value, key).size(); ++i) {
+            level.MARK_GROUP.push_back(ReadMark(value[i], Indexed(key, i)));
+        }
+    } else if (key == "TowerPos") {
+        level.TowerPos = ReadPoints(value, key);
+    } else if (key == "ObjPos") {
+        ReadDepthGroups(value, level);
+    } else if (key == "decorations") {
+        for (std::size_t i = 0; i < ReadArray(value, key).size(); ++i) {
+            level.decorations.push_back(ReadDecoration(value[i], Indexed(key, i)));
+        }
+    } else if (key == "ground") {
+        level.ground = ReadString(value, key);
+    } else {
+        Fail(key, "unknown field");
+    }
+}
+
+// "line L, column C" of a byte offset (both from 1).
+std::string TextPosition(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+std::variant<LevelDefinition, LevelError> LevelFile::Parse(std::string_view text) {
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& error) {
+        // The parser reports the byte after the fault; point at the fault itself.
+        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+        return LevelError{TextPosition(text, offset), "not valid JSON"};
+    }
+    if (!document.is_object()) {
+        return LevelError{"(file)", "must be a JSON object { ... }"};
+    }
+    LevelDefinition level;
+    try {
+        for (const char* required :
+             {"LIST_CONFIG_ENEMY_FOR_LEVEL", "ROADS", "MARK_GROUP", "TowerPos"}) {
+            if (!document.contains(required)) {
+                Fail(required, "is missing");
+            }
+        }
+        for (const auto& [key, value] : document.items()) {
+            ReadField(key, value, level);
+        }
+    } catch (const Fault& fault) {
+        return fault.error;
+    }
+    return level;
+}
+
+std::optional<LevelError> LevelFile::CheckLayout(const LevelDefinition& level) {
+    if (level.ROADS.size() != level.MARK_GROUP.size()) {
+        return LevelError{"MARK_GROUP", std::to_string(level.MARK_GROUP.size()) + " marks for " +
+                                            std::to_string(level.ROADS.size()) +
+                                            " roads (one mark per road)"};
+    }
+    if (level.ROADS.empty()) {
+        return LevelError{"ROADS", "a level needs at least one road"};
+    }
+    std::vector<engine::Vector2> marks;
+    for (const LevelDefinition::Mark& mark : level.MARK_GROUP) {
+        marks.push_back(mark.pos);
+    }
+    for (std::size_t i = 0; i < level.ROADS.size(); ++i) {
+        const std::string field = Indexed("ROADS", i);
+        if (level.ROADS[i].empty()) {
+            return LevelError{field, "a road needs at least one point"};
+        }
+        const engine::Vector2 start = level.ROADS[i].front();
+        const std::int32_t nearest = NearestWaveMark::IndexFor(marks, start);
+        if (engine::Vector2::Distance(marks[static_cast<std::size_t>(nearest)], start) >=
+            NearestWaveMark::kSearchRadius) {
+            return LevelError{field, "no mark closer than 5 to the road's first point"};
+        }
+    }
+    if (level.LIST_CONFIG_ENEMY_FOR_LEVEL.empty()) {
+        return LevelError{"LIST_CONFIG_ENEMY_FOR_LEVEL", "needs at least one enemy kind"};
+    }
+    return std::nullopt;
+}
+
+std::variant<LevelDefinition, LevelError> LevelFile::Read(std::string_view text) {
+    auto parsed = Parse(text);
+    if (const auto* level = std::get_if<LevelDefinition>(&parsed)) {
+        if (std::optional<LevelError> fault = CheckLayout(*level)) {
+            return *fault;
+        }
+    }
+    return parsed;
+}
+
+}  // namespace game

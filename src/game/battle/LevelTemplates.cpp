@@ -1,0 +1,61 @@
+#include "game/battle/LevelTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/Resources.h"
+#include "game/battle/LevelBuilder.h"
+#include "game/battle/LevelFile.h"
+
+namespace game {
+
+std::string LevelTemplates::TemplatePath(std::int32_t levelNumber) {
+    return "Levels/LEVEL_" + std::to_string(levelNumber);
+}
+
+std::optional<std::variant<LevelDefinition, LevelError>> LevelTemplates::ReadLevel(
+    std::int32_t levelNumber) {
+    const std::optional<std::string> text = engine::Resources::LoadText(TemplatePath(levelNumber));
+    if (!text) {
+        return std::nullopt;
+    }
+    return LevelFile::Read(*text);
+}
+
+std::vector<std::string> LevelTemplates::RegisterAll() {
+    engine::Runtime& runtime = engine::Runtime::Current();
+    runtime.RegisterTemplate(kTowerPosOfGlassMaps, [](engine::GameObject& root) {
+        LevelBuilder::BuildPlacement(root, TheEnumManager::KIND_OF_MAPS::GlassMap);
+    });
+    runtime.RegisterTemplate(kTowerPosOfSnowMaps, [](engine::GameObject& root) {
+        LevelBuilder::BuildPlacement(root, TheEnumManager::KIND_OF_MAPS::SnowLand);
+    });
+
+    std::vector<std::string> refused;
+    for (std::int32_t n = 1; n <= kMaxLevels; ++n) {
+        auto read = ReadLevel(n);
+        if (!read) {
+            break;
+        }
+        if (auto* error = std::get_if<LevelError>(&*read)) {
+            refused.push_back(TemplatePath(n) + ".json: " + error->ToString());
+            engine::Debug::LogError(refused.back());
+            continue;
+        }
+        Register(TemplatePath(n), std::get<LevelDefinition>(std::move(*read)));
+    }
+    return refused;
+}
+
+void LevelTemplates::Register(const std::string& path, LevelDefinition level) {
+    engine::Runtime::Current().RegisterTemplate(
+        path,
+        [level = std::move(level)](engine::GameObject& root) { LevelBuilder::Build(root, level); });
+}
+
+std::string LevelTemplates::PathToLoad(std::int32_t levelNumber) {
+    const std::string path = TemplatePath(levelNumber);
+    return engine::Runtime::Current().HasTemplate(path) ? path : TemplatePath(1);
+}
+
+}  // namespace game
