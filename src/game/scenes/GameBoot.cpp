@@ -6,6 +6,8 @@
 #include "game/battle/PoolEffectTemplates.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
+#include "game/scenes/GameplayScene.h"
+#include "game/screens/TheUIManager.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
@@ -19,6 +21,7 @@ namespace {
 void CreatePersistentManagers() {
     engine::GameObject::Create("TheDataManager").AddComponent<TheDataManager>();
     engine::GameObject::Create("ThePlatformManager").AddComponent<ThePlatformManager>();
+    engine::GameObject::Create("TheUIManager").AddComponent<TheUIManager>();
     engine::GameObject::Create("TheDataAnalyticsManager").AddComponent<TheDataAnalyticsManager>();
     engine::GameObject::Create("TheGooglePlayServicesManager")
         .AddComponent<TheGooglePlayServicesManager>();
@@ -32,6 +35,7 @@ void BootGame() {
     EnemyTemplates::RegisterAll();
     PoolEffectTemplates::RegisterAll();
     LevelTemplates::RegisterAll();
+    RegisterGameplayScene();
 }
 
 }  // namespace game
