@@ -110,7 +110,7 @@ void MainCode_Gameplay::OnDisable() {
 }
 
 bool MainCode_Gameplay::IsSafetyRange(engine::Vector2 pos) {
-    return pos.x * pos.x + pos.y * pos.y <= kSafetyRange * kSafetyRange;
+    return pos.Magnitude() <= kSafetyRange;
 }
 
 // A level that is missing, or was refused when the levels were read, plays LEVEL_1.
