@@ -113,6 +113,10 @@ TEST(EnemyLifeTest, AKillPaysTheCoinsPostsTheEventsAndRetiresTheEnemy) {
     EXPECT_TRUE(enemy.objBloodMark);
     EXPECT_EQ(enemy.objBloodMark->transform().position(), (engine::Vector3{1.0f, 2.0f, 2.0f}));
 
+    for (const auto& line : battle.harness.logLines()) {
+        EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    }
+
     // A second shot in the same frame finds it dead.
     enemy.ReduceHP(5);
     EXPECT_EQ(battle.events.destroyed, 1);

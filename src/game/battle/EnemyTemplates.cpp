@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -223,6 +225,19 @@ void Build(ENEMY eEnemy, const EnemyLook& look, engine::GameObject& root) {
     AddHealthBar(root, look);
 }
 
+// The shipped look, or a plain one (the kind's name as its sprite) after logging
+// why the file could not be used.
+EnemyLook ShippedLook(ENEMY eEnemy) {
+    auto loaded = EnemyTemplates::LoadLook(eEnemy);
+    if (auto* look = std::get_if<EnemyLook>(&loaded)) {
+        return *look;
+    }
+    engine::Debug::LogError("Enemy look " + std::get<std::string>(loaded));
+    EnemyLook plain;
+    plain.sprite = ToString(eEnemy);
+    return plain;
+}
+
 }  // namespace
 
 std::string EnemyTemplates::TemplatePath(ENEMY eEnemy) {
@@ -242,38 +257,35 @@ std::variant<EnemyLook, std::string> EnemyTemplates::ParseLook(std::string_view 
     }
 }
 
+std::variant<EnemyLook, std::string> EnemyTemplates::LoadLook(ENEMY eEnemy) {
+    const std::string path = TemplatePath(eEnemy) + ".json";
+    const std::string fileName = "assets/" + path;
+    const std::optional<std::string> text = engine::Resources::LoadText(path);
+    if (!text) {
+        return fileName + ": missing";
+    }
+    return ParseLook(fileName, *text);
+}
+
 void EnemyTemplates::Register(ENEMY eEnemy, const EnemyLook& look) {
     engine::Runtime::Current().RegisterTemplate(
         TemplatePath(eEnemy),
         [eEnemy, look](engine::GameObject& root) { Build(eEnemy, look, root); });
 }
 
-std::vector<std::string> EnemyTemplates::RegisterAll() {
-    std::vector<std::string> faults;
+void EnemyTemplates::RegisterAll() {
     for (std::int32_t i = 0; i < EnumCount<ENEMY>(); ++i) {
         const auto eEnemy = static_cast<ENEMY>(i);
-        const std::string path = TemplatePath(eEnemy);
-        const std::string fileName = "assets/" + path + ".json";
-        EnemyLook look;
-        if (const std::optional<std::string> text = engine::Resources::LoadText(path + ".json")) {
-            auto parsed = ParseLook(fileName, *text);
-            if (auto* fault = std::get_if<std::string>(&parsed)) {
-                faults.push_back(std::move(*fault));
-            } else {
-                look = std::get<EnemyLook>(std::move(parsed));
-            }
-        } else {
-            faults.push_back(fileName + ": missing");
-        }
-        if (look.sprite.empty()) {
-            look.sprite = ToString(eEnemy);
-        }
-        Register(eEnemy, look);
+        // Read once, at the first enemy of the kind: most runs meet few kinds.
+        auto look = std::make_shared<std::optional<EnemyLook>>();
+        engine::Runtime::Current().RegisterTemplate(TemplatePath(eEnemy),
+                                                    [eEnemy, look](engine::GameObject& root) {
+                                                        if (!look->has_value()) {
+                                                            *look = ShippedLook(eEnemy);
+                                                        }
+                                                        Build(eEnemy, **look, root);
+                                                    });
     }
-    for (const std::string& fault : faults) {
-        engine::Debug::LogError("Enemy look " + fault);
-    }
-    return faults;
 }
 
 }  // namespace game

@@ -42,11 +42,13 @@ class EnemyTemplates {
     // The look in a file's text; otherwise a message naming the file and the field.
     static std::variant<EnemyLook, std::string> ParseLook(std::string_view fileName,
                                                           std::string_view text);
+    // The kind's shipped look file, read and parsed.
+    static std::variant<EnemyLook, std::string> LoadLook(ENEMY eEnemy);
     static void Register(ENEMY eEnemy, const EnemyLook& look);
-    // Registers every kind from its look file. A missing or malformed file is
-    // logged as an error naming the file (and the field) and the kind gets a plain
-    // look, so that a battle still runs; the messages are returned.
-    static std::vector<std::string> RegisterAll();
+    // Registers every kind. Each reads its look file when its first enemy is built;
+    // a missing or malformed file is then logged as an error naming the file (and
+    // the field), and the kind gets a plain look so that the battle still runs.
+    static void RegisterAll();
 };
 
 }  // namespace game
