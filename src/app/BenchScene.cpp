@@ -94,7 +94,10 @@ void BuildTexts() {
         const float y = -4.0f + 0.2f * static_cast<float>(i);
         object.transform().SetPosition({-8.0f + 0.4f * static_cast<float>(i), y, y - 0.01f});
         auto& text = object.AddComponent<engine::TextMesh>();
-        text.SetText("+" + std::to_string(10 * i));
+        // Appended: GCC 12 at -O2 warns falsely (-Wrestrict) on "+" + std::string&&.
+        std::string points = "+";
+        points += std::to_string(10 * i);
+        text.SetText(std::move(points));
         text.SetColor(Color::FromRGBA8(255, 240, 90));
     }
 }

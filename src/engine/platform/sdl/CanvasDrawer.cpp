@@ -112,36 +112,31 @@ void CanvasDrawer::DrawGraphic(const Graphic& graphic) {
 }
 
 void CanvasDrawer::DrawImage(const Image& image, Rect rect) {
-    const Color color = image.drawColor();
-    SDL_Texture* texture = nullptr;
+    TextureRegion picture = textures_.white();
     if (!image.sprite().empty()) {
         if (image.preserveAspect()) {
             rect = FitAspect(rect, textures_.SpriteSize(image.sprite()));
         }
         const float scale = painter_.mapping().scale;
-        texture = textures_.Get(image.sprite(), {rect.width * scale, rect.height * scale});
+        picture = textures_.Get(image.sprite(), {rect.width * scale, rect.height * scale});
     }
     if (image.fillAmount() >= 1.0f) {
-        if (texture != nullptr) {
-            painter_.DrawTexture(texture, nullptr, rect, color);
-        } else {
-            painter_.FillRect(rect, color);
-        }
+        painter_.DrawImage(picture, rect, image.drawColor());
         return;
     }
     const std::vector<FillPoint> outline =
         FilledOutline(rect, image.fillMethod(), image.fillAmount());
-    const SDL_Color vertexColor = ToSdlColor(color);
+    const SDL_Color color = ToSdlColor(image.drawColor());
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(outline.size());
     for (const FillPoint& point : outline) {
-        vertices.push_back(painter_.Vertex(point.position, vertexColor, point.uv));
+        vertices.push_back(painter_.Vertex(point.position, color, picture.Uv(point.uv)));
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
         indices.insert(indices.end(), {0, i, i + 1});
     }
-    painter_.DrawTriangles(texture, vertices, indices);
+    painter_.DrawTriangles(picture.texture, vertices, indices);
 }
 
 void CanvasDrawer::DrawText(const Text& text, const Rect& rect) {
@@ -159,7 +154,7 @@ void CanvasDrawer::DrawText(const Text& text, const Rect& rect) {
     const float top =
         std::round(area.y + (area.h - block->height) * VerticalShare(text.alignment()));
     painter_.DrawTexture(
-        block->texture, nullptr,
+        block->texture,
         SDL_FRect{left, top, static_cast<float>(block->width), static_cast<float>(block->height)},
         text.drawColor());
 }

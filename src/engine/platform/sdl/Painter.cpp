@@ -22,6 +22,12 @@ SDL_Rect Covering(const SDL_FRect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+void SetTint(SDL_Texture* texture, Color color) {
+    const SDL_Color c = ToSdlColor(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color color) {
@@ -45,43 +51,42 @@ void Painter::ClipTo(const std::optional<Rect>& reference) {
             clip = {area.x, area.y, 0, 0};
         }
     }
+    SDL_Rect current;
+    SDL_RenderGetClipRect(renderer(), &current);
+    if (SDL_RenderIsClipEnabled(renderer()) == SDL_TRUE && SDL_RectEquals(&current, &clip)) {
+        return;  // unchanged: the batch may go on
+    }
+    Flush();
     SDL_RenderSetClipRect(renderer(), &clip);
 }
 
 void Painter::FillRect(const Rect& reference, Color color) {
+    FillRect(mapping().ToPixels(reference), color);
+}
+
+void Painter::FillRect(const SDL_FRect& pixels, Color color) {
+    Flush();
     const SDL_Color c = ToSdlColor(color);
-    const SDL_FRect pixels = mapping().ToPixels(reference);
     SDL_SetRenderDrawColor(renderer(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer(), &pixels);
 }
 
-void Painter::Tint(SDL_Texture* texture, Color color) {
+void Painter::DrawImage(const TextureRegion& image, const Rect& reference, Color color) {
     const SDL_Color c = ToSdlColor(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
+    const SDL_Vertex corners[] = {
+        Vertex({reference.x, reference.y + reference.height}, c, image.uvMin),
+        Vertex({reference.x + reference.width, reference.y + reference.height}, c,
+               {image.uvMax.x, image.uvMin.y}),
+        Vertex({reference.x + reference.width, reference.y}, c, image.uvMax),
+        Vertex({reference.x, reference.y}, c, {image.uvMin.x, image.uvMax.y})};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(image.texture, corners, indices);
 }
 
-void Painter::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const Rect& reference,
-                          Color color) {
-    DrawTexture(texture, source, mapping().ToPixels(reference), color);
-}
-
-void Painter::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& pixels,
-                          Color color) {
-    Tint(texture, color);
-    SDL_RenderCopyF(renderer(), texture, source, &pixels);
-}
-
-void Painter::DrawTextureTurned(SDL_Texture* texture, Vector2 centre, Vector2 pixelSize,
-                                float degrees, bool mirrorX, bool mirrorY, Color color) {
-    const Vector2 at = mapping().ToPixels(centre);
-    const SDL_FRect pixels{at.x - pixelSize.x * 0.5f, at.y - pixelSize.y * 0.5f, pixelSize.x,
-                           pixelSize.y};
-    const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
-    Tint(texture, color);
-    // SDL turns clockwise on a y-down screen.
-    SDL_RenderCopyExF(renderer(), texture, nullptr, &pixels, -degrees, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+void Painter::DrawTexture(SDL_Texture* texture, const SDL_FRect& pixels, Color color) {
+    Flush();
+    SetTint(texture, color);
+    SDL_RenderCopyF(renderer(), texture, nullptr, &pixels);
 }
 
 SDL_Vertex Painter::Vertex(Vector2 reference, SDL_Color color, Vector2 uv) const {
@@ -89,16 +94,36 @@ SDL_Vertex Painter::Vertex(Vector2 reference, SDL_Color color, Vector2 uv) const
     return {{p.x, p.y}, color, {uv.x, uv.y}};
 }
 
-void Painter::DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                            const std::vector<int>& indices) {
+void Painter::DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                            std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) {
         return;
     }
-    if (texture != nullptr) {
-        Tint(texture, Color::white());
+    if (texture != batchTexture_) {
+        Flush();
+        batchTexture_ = texture;
     }
-    SDL_RenderGeometry(renderer(), texture, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    const auto first = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
+    for (const int index : indices) {
+        batchIndices_.push_back(first + index);
+    }
+}
+
+void Painter::Flush() {
+    if (!batchIndices_.empty()) {
+        if (batchTexture_ != nullptr) {
+            // Geometry carries its colour in the vertices; a tint left on the
+            // texture by an earlier copy would multiply in.
+            SetTint(batchTexture_, Color::white());
+        }
+        SDL_RenderGeometry(renderer(), batchTexture_, batchVertices_.data(),
+                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
+                           static_cast<int>(batchIndices_.size()));
+    }
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
 }
 
 }  // namespace engine

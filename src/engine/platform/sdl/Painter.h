@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/sdl/ScreenMapping.h"
+#include "engine/platform/sdl/TextureRegion.h"
 
 namespace engine {
 
@@ -16,6 +18,10 @@ SDL_Color ToSdlColor(Color color);
 
 // Draws in the reference space (1280×720, y up) onto the window's game area; the
 // only place where reference coordinates become output pixels.
+//
+// Triangles are held back while they use the same texture and reach the renderer
+// as one draw when something else is drawn, the clip changes, or at Flush: with
+// sprites packed in an atlas most of the world goes out in a few draws.
 class Painter {
   public:
     explicit Painter(SdlWindow& window) : window_(window) {}
@@ -27,27 +33,26 @@ class Painter {
     // area without one).
     void ClipTo(const std::optional<Rect>& reference);
     void FillRect(const Rect& reference, Color color);
-    // The part `source` of the texture (texture pixels; all of it when null)
-    // stretched over the reference rectangle.
-    void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const Rect& reference,
-                     Color color);
-    // The same at a rectangle of output pixels (text, kept on whole pixels to stay crisp).
-    void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& pixels,
-                     Color color);
-    // The texture centred on a point, turned counter-clockwise by degrees and
-    // mirrored, at a size in output pixels.
-    void DrawTextureTurned(SDL_Texture* texture, Vector2 centre, Vector2 pixelSize, float degrees,
-                           bool mirrorX, bool mirrorY, Color color);
+    void FillRect(const SDL_FRect& pixels, Color color);
+    // The image stretched over the reference rectangle.
+    void DrawImage(const TextureRegion& image, const Rect& reference, Color color);
+    // A whole texture at a rectangle of output pixels (text, kept on whole pixels
+    // to stay crisp).
+    void DrawTexture(SDL_Texture* texture, const SDL_FRect& pixels, Color color);
     // A vertex at a reference point; uv in texture fractions (v down).
     SDL_Vertex Vertex(Vector2 reference, SDL_Color color, Vector2 uv = {}) const;
-    // Triangles; untextured when the texture is null.
-    void DrawTriangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                       const std::vector<int>& indices);
+    // Triangles, untextured when the texture is null; indices count from the
+    // first of these vertices.
+    void DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                       std::span<const int> indices);
+    // Sends what is held back; due before the picture is read or shown.
+    void Flush();
 
   private:
-    static void Tint(SDL_Texture* texture, Color color);
-
     SdlWindow& window_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
 };
 
 }  // namespace engine

@@ -78,6 +78,7 @@ void SdlPlatform::Draw(Runtime& runtime) {
     world_->Draw(runtime);
     canvases_->Draw(runtime.eventSystem());
     overlay_->Draw(recentStats_);
+    painter_->Flush();
     if (screenshotFile_) {
         TakeScreenshot();
     }

@@ -38,9 +38,8 @@ void StatsOverlay::Draw(const FrameStats& recent) {
                          static_cast<float>(block->width), static_cast<float>(block->height)};
     const SDL_FRect backdrop{area.x + margin, area.y + margin, text.w + 2.0f * margin,
                              text.h + 2.0f * margin};
-    SDL_SetRenderDrawColor(painter_.renderer(), 0, 0, 0, 170);
-    SDL_RenderFillRectF(painter_.renderer(), &backdrop);
-    painter_.DrawTexture(block->texture, nullptr, text, Color::white());
+    painter_.FillRect(backdrop, Color{0.0f, 0.0f, 0.0f, 0.67f});
+    painter_.DrawTexture(block->texture, text, Color::white());
 }
 
 }  // namespace engine

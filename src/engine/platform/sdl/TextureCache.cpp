@@ -19,7 +19,7 @@ constexpr float kStepsPerOctave = 4.0f;
 constexpr float kSmallestRaster = 8.0f;
 constexpr float kLargestRaster = 2048.0f;
 constexpr int kPlaceholderCells = 4;
-constexpr int kPlaceholderCellPixels = 4;
+constexpr int kPlaceholderCellPixels = 16;
 
 int SizeStep(float longestSide) {
     const float side = std::clamp(longestSide, kSmallestRaster, kLargestRaster);
@@ -30,10 +30,9 @@ float StepPixels(int step) {
     return std::exp2(static_cast<float>(step) / kStepsPerOctave);
 }
 
-TexturePtr MakePlaceholder(SDL_Renderer* renderer) {
+SurfacePtr MakePlaceholder() {
     const int side = kPlaceholderCells * kPlaceholderCellPixels;
-    const SurfacePtr surface(
-        SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface == nullptr) {
         return nullptr;
     }
@@ -45,17 +44,13 @@ TexturePtr MakePlaceholder(SDL_Renderer* renderer) {
             SDL_FillRect(surface.get(), &cell, magenta ? 0xFFFF00FFu : 0xFF202020u);
         }
     }
-    TexturePtr texture = MakeTexture(renderer, surface.get());
-    if (texture != nullptr) {
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
-    }
-    return texture;
+    return surface;
 }
 
 // White, opaque in the middle and fading smoothly to nothing at the rim.
-TexturePtr MakeParticleDot(SDL_Renderer* renderer) {
+SurfacePtr MakeParticleDot() {
     constexpr int kSide = 32;
-    const SurfacePtr surface(
+    SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface == nullptr) {
         return nullptr;
@@ -72,15 +67,28 @@ TexturePtr MakeParticleDot(SDL_Renderer* renderer) {
             pixels[y * (surface->pitch / 4) + x] = (alpha << 24) | 0x00FFFFFFu;
         }
     }
-    return MakeTexture(renderer, surface.get());
+    return surface;
+}
+
+SurfacePtr MakeWhite() {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (surface != nullptr) {
+        SDL_FillRect(surface.get(), nullptr, 0xFFFFFFFFu);
+    }
+    return surface;
+}
+
+TextureRegion AddTo(SpriteAtlas& atlas, const SurfacePtr& surface) {
+    return surface != nullptr ? atlas.Add(surface.get()) : TextureRegion{};
 }
 
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer)
-    : renderer_(renderer),
-      placeholder_(MakePlaceholder(renderer)),
-      particleDot_(MakeParticleDot(renderer)) {}
+    : atlas_(renderer),
+      placeholder_(AddTo(atlas_, MakePlaceholder())),
+      particleDot_(AddTo(atlas_, MakeParticleDot())),
+      white_(AddTo(atlas_, MakeWhite())) {}
 
 TextureCache::Sprite& TextureCache::Find(const std::string& name) {
     if (const auto found = sprites_.find(name); found != sprites_.end()) {
@@ -103,10 +111,8 @@ TextureCache::Sprite TextureCache::LoadSprite(const std::string& name) {
         const SurfacePtr surface(IMG_Load(file->c_str()));
         if (surface != nullptr) {
             sprite.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-            sprite.bitmap = MakeTexture(renderer_, surface.get());
-            if (sprite.bitmap != nullptr) {
-                return sprite;
-            }
+            sprite.bitmap = atlas_.Add(surface.get());
+            return sprite;
         } else {
             Debug::LogError("Could not read the picture " + file->string() + ": " + IMG_GetError());
         }
@@ -122,28 +128,28 @@ Vector2 TextureCache::SpriteSize(const std::string& name) {
     return Find(name).size;
 }
 
-SDL_Texture* TextureCache::Get(const std::string& name, Vector2 drawnPixels) {
+TextureRegion TextureCache::Get(const std::string& name, Vector2 drawnPixels) {
     Sprite& sprite = Find(name);
     if (sprite.svg != nullptr) {
-        if (SDL_Texture* raster = Raster(sprite, std::max(drawnPixels.x, drawnPixels.y))) {
+        const TextureRegion& raster = Raster(sprite, std::max(drawnPixels.x, drawnPixels.y));
+        if (raster.texture != nullptr) {
             return raster;
         }
     }
-    return sprite.bitmap != nullptr ? sprite.bitmap.get() : placeholder_.get();
+    return sprite.bitmap && sprite.bitmap->texture != nullptr ? *sprite.bitmap : placeholder_;
 }
 
-SDL_Texture* TextureCache::Raster(Sprite& sprite, float longestSide) {
+const TextureRegion& TextureCache::Raster(Sprite& sprite, float longestSide) {
     const int step = SizeStep(longestSide);
     if (const auto found = sprite.rasters.find(step); found != sprite.rasters.end()) {
-        return found->second.get();
+        return found->second;
     }
     const float scale = StepPixels(step) / std::max(sprite.size.x, sprite.size.y);
     const int width = std::max(1, static_cast<int>(std::lround(sprite.size.x * scale)));
     const int height = std::max(1, static_cast<int>(std::lround(sprite.size.y * scale)));
     const SurfacePtr surface(sprite.svg->Rasterize(width, height));
-    TexturePtr texture = surface != nullptr ? MakeTexture(renderer_, surface.get()) : nullptr;
     // A failed raster is remembered too, so it is not retried every frame.
-    return sprite.rasters.emplace(step, std::move(texture)).first->second.get();
+    return sprite.rasters.emplace(step, AddTo(atlas_, surface)).first->second;
 }
 
 }  // namespace engine

@@ -2,46 +2,52 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/Math.h"
-#include "engine/platform/sdl/SdlHandles.h"
+#include "engine/platform/sdl/SpriteAtlas.h"
 #include "engine/platform/sdl/SvgImage.h"
+#include "engine/platform/sdl/TextureRegion.h"
 
 namespace engine {
 
-// Every sprite texture of the run, by sprite name: assets/sprites/<name>.svg
+// Every sprite image of the run, by sprite name: assets/sprites/<name>.svg
 // rasterised at the size it is drawn (one raster per size step, kept for the
-// run), or <name>.png as it is. A sprite that cannot be found draws as a magenta
-// checker, and its name is logged once.
+// run), or <name>.png as it is, all packed in one atlas. A sprite that cannot be
+// found draws as a magenta checker, and its name is logged once.
 class TextureCache {
   public:
     explicit TextureCache(SDL_Renderer* renderer);
 
     // The sprite's own size in pixels: the size its SVG declares, or the PNG's.
     Vector2 SpriteSize(const std::string& name);
-    // A texture showing the sprite that is crisp when drawn at this many output
-    // pixels. Never null.
-    SDL_Texture* Get(const std::string& name, Vector2 drawnPixels);
+    // The image of the sprite that is crisp when drawn at this many output
+    // pixels. Its texture is null only when the renderer refused every texture.
+    TextureRegion Get(const std::string& name, Vector2 drawnPixels);
     // The soft round dot that particles without a sprite show.
-    SDL_Texture* particleDot() const { return particleDot_.get(); }
+    const TextureRegion& particleDot() const { return particleDot_; }
+    // Plain white, for shapes of one colour: drawn from the atlas like the
+    // sprites, they join the sprites' batches.
+    const TextureRegion& white() const { return white_; }
 
   private:
     struct Sprite {
         std::unique_ptr<SvgImage> svg;
-        TexturePtr bitmap;  // a PNG, or the placeholder's stand-in
+        std::optional<TextureRegion> bitmap;  // a PNG
         Vector2 size;
-        std::map<int, TexturePtr> rasters;  // by size step
+        std::map<int, TextureRegion> rasters;  // by size step
     };
 
     Sprite& Find(const std::string& name);
     Sprite LoadSprite(const std::string& name);
-    SDL_Texture* Raster(Sprite& sprite, float longestSide);
+    const TextureRegion& Raster(Sprite& sprite, float longestSide);
 
-    SDL_Renderer* renderer_;
-    TexturePtr placeholder_;
-    TexturePtr particleDot_;
+    SpriteAtlas atlas_;
+    TextureRegion placeholder_;
+    TextureRegion particleDot_;
+    TextureRegion white_;
     std::unordered_map<std::string, Sprite> sprites_;
 };
 

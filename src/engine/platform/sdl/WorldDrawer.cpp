@@ -70,14 +70,15 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& sprite) {
     if (drawn.x < 0.5f && drawn.y < 0.5f) {
         return;  // scaled to nothing (a pop-in tween starts at 0)
     }
-    SDL_Texture* texture = textures_.Get(sprite.sprite(), drawn);
+    const TextureRegion image = textures_.Get(sprite.sprite(), drawn);
     const SDL_Color color = ToSdlColor(sprite.color());
-    vertices_ = {painter_.Vertex(ToScreen(corners.topLeft), color, {0.0f, 0.0f}),
-                 painter_.Vertex(ToScreen(corners.topRight), color, {1.0f, 0.0f}),
-                 painter_.Vertex(ToScreen(corners.bottomRight), color, {1.0f, 1.0f}),
-                 painter_.Vertex(ToScreen(corners.bottomLeft), color, {0.0f, 1.0f})};
-    indices_ = {0, 1, 2, 0, 2, 3};
-    painter_.DrawTriangles(texture, vertices_, indices_);
+    const SDL_Vertex vertices[] = {
+        painter_.Vertex(ToScreen(corners.topLeft), color, image.uvMin),
+        painter_.Vertex(ToScreen(corners.topRight), color, image.Uv({1.0f, 0.0f})),
+        painter_.Vertex(ToScreen(corners.bottomRight), color, image.uvMax),
+        painter_.Vertex(ToScreen(corners.bottomLeft), color, image.Uv({0.0f, 1.0f}))};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    painter_.DrawTriangles(image.texture, vertices, indices);
 }
 
 // One strip along the points; at each inner point the edge is offset along the
@@ -92,6 +93,8 @@ void WorldDrawer::DrawLine(const LineRenderer& line) {
     if (length <= 0.0f) {
         return;
     }
+    const TextureRegion& white = textures_.white();
+    const Vector2 uv = white.Uv({0.5f, 0.5f});
     vertices_.clear();
     indices_.clear();
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -104,43 +107,48 @@ void WorldDrawer::DrawLine(const LineRenderer& line) {
         const float fraction = along[i] / length;
         const Vector2 normal = Vector2{-direction.y, direction.x} * (line.WidthAt(fraction) * 0.5f);
         const SDL_Color color = ToSdlColor(line.ColorAt(fraction));
-        vertices_.push_back(painter_.Vertex(ToScreen(points[i] + normal), color));
-        vertices_.push_back(painter_.Vertex(ToScreen(points[i] - normal), color));
+        vertices_.push_back(painter_.Vertex(ToScreen(points[i] + normal), color, uv));
+        vertices_.push_back(painter_.Vertex(ToScreen(points[i] - normal), color, uv));
         if (i > 0) {
             const int at = static_cast<int>(2 * i);
             indices_.insert(indices_.end(), {at - 2, at - 1, at, at - 1, at + 1, at});
         }
     }
-    painter_.DrawTriangles(nullptr, vertices_, indices_);
+    painter_.DrawTriangles(white.texture, vertices_, indices_);
 }
 
-void WorldDrawer::AddQuad(Vector2 centre, Vector2 halfSize, float degrees, SDL_Color color) {
+void WorldDrawer::AddQuad(const TextureRegion& image, Vector2 centre, Vector2 halfSize,
+                          float degrees, SDL_Color color) {
     const float radians = degrees * mathf::kDeg2Rad;
     const Vector2 across = Vector2{std::cos(radians), std::sin(radians)} * halfSize.x;
     const Vector2 up = Vector2{-std::sin(radians), std::cos(radians)} * halfSize.y;
     const int first = static_cast<int>(vertices_.size());
-    vertices_.push_back(painter_.Vertex(ToScreen(centre - across + up), color, {0.0f, 0.0f}));
-    vertices_.push_back(painter_.Vertex(ToScreen(centre + across + up), color, {1.0f, 0.0f}));
-    vertices_.push_back(painter_.Vertex(ToScreen(centre + across - up), color, {1.0f, 1.0f}));
-    vertices_.push_back(painter_.Vertex(ToScreen(centre - across - up), color, {0.0f, 1.0f}));
+    vertices_.push_back(painter_.Vertex(ToScreen(centre - across + up), color, image.uvMin));
+    vertices_.push_back(
+        painter_.Vertex(ToScreen(centre + across + up), color, image.Uv({1.0f, 0.0f})));
+    vertices_.push_back(painter_.Vertex(ToScreen(centre + across - up), color, image.uvMax));
+    vertices_.push_back(
+        painter_.Vertex(ToScreen(centre - across - up), color, image.Uv({0.0f, 1.0f})));
     indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 void WorldDrawer::DrawParticles(const ParticleSystem& system) {
     const std::string& sprite = system.settings().sprite;
     float largest = 0.0f;
+    for (const Particle& particle : system.particles()) {
+        largest = std::max(largest, particle.size);
+    }
+    const float pixels = largest * pixelsPerUnit();
+    const TextureRegion image =
+        sprite.empty() ? textures_.particleDot() : textures_.Get(sprite, {pixels, pixels});
     vertices_.clear();
     indices_.clear();
     for (const Particle& particle : system.particles()) {
         const float half = particle.size * 0.5f;
-        largest = std::max(largest, particle.size);
-        AddQuad(system.WorldPosition(particle), {half, half}, particle.rotation,
+        AddQuad(image, system.WorldPosition(particle), {half, half}, particle.rotation,
                 ToSdlColor(particle.color));
     }
-    const float pixels = largest * pixelsPerUnit();
-    SDL_Texture* texture =
-        sprite.empty() ? textures_.particleDot() : textures_.Get(sprite, {pixels, pixels});
-    painter_.DrawTriangles(texture, vertices_, indices_);
+    painter_.DrawTriangles(image.texture, vertices_, indices_);
 }
 
 void WorldDrawer::DrawText(const TextMesh& text) {
@@ -159,7 +167,7 @@ void WorldDrawer::DrawText(const TextMesh& text) {
     const SDL_FRect pixels{std::round(anchor.x - static_cast<float>(block->width) * shares.x),
                            std::round(anchor.y - static_cast<float>(block->height) * shares.y),
                            static_cast<float>(block->width), static_cast<float>(block->height)};
-    painter_.DrawTexture(block->texture, nullptr, pixels, text.color());
+    painter_.DrawTexture(block->texture, pixels, text.color());
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/platform/sdl/TextureRegion.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
 
@@ -37,7 +38,8 @@ class WorldDrawer {
     Vector2 ToScreen(Vector2 world) const { return view_.WorldToScreenPoint(world); }
     // Output pixels per world unit.
     float pixelsPerUnit() const;
-    void AddQuad(Vector2 centre, Vector2 halfSize, float degrees, SDL_Color color);
+    void AddQuad(const TextureRegion& image, Vector2 centre, Vector2 halfSize, float degrees,
+                 SDL_Color color);
 
     Painter& painter_;
     TextureCache& textures_;
