@@ -1,5 +1,6 @@
 #include "tools/Commands.h"
 
+#include "tools/LevelsCommand.h"
 #include "tools/SaveCommand.h"
 
 namespace tools {
@@ -7,6 +8,7 @@ namespace tools {
 std::vector<Command> AllCommands() {
     return {
         SaveCommand(),
+        LevelsCommand(),
     };
 }
 

@@ -1,0 +1,192 @@
+#include "tools/LevelDesignRules.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "game/battle/NearestWaveMark.h"
+
+namespace tools {
+
+namespace {
+
+using engine::Vector2;
+using game::LevelDefinition;
+using game::LevelError;
+using Road = std::vector<Vector2>;
+
+std::string Indexed(const std::string& field, std::size_t index) {
+    return field + "[" + std::to_string(index) + "]";
+}
+
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+float DistanceToSegment(Vector2 p, Vector2 a, Vector2 b) {
+    const Vector2 ab = b - a;
+    const float lengthSquared = ab.x * ab.x + ab.y * ab.y;
+    const float t =
+        lengthSquared > 0.0f
+            ? std::clamp(((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / lengthSquared, 0.0f, 1.0f)
+            : 0.0f;
+    return Vector2::Distance(p, a + ab * t);
+}
+
+float DistanceToRoad(Vector2 p, const Road& road) {
+    if (road.size() == 1) {
+        return Vector2::Distance(p, road.front());
+    }
+    float best = std::numeric_limits<float>::max();
+    for (std::size_t k = 0; k + 1 < road.size(); ++k) {
+        best = std::min(best, DistanceToSegment(p, road[k], road[k + 1]));
+    }
+    return best;
+}
+
+bool Inside(Vector2 p, float halfWidth, float halfHeight) {
+    return std::fabs(p.x) <= halfWidth && std::fabs(p.y) <= halfHeight;
+}
+
+bool AtTheEdge(Vector2 p) {
+    return std::fabs(p.x) >= LevelDesignRules::kEdgeX || std::fabs(p.y) >= LevelDesignRules::kEdgeY;
+}
+
+// The first road closer to p than `clearance`, as a fault of `field`.
+std::optional<LevelError> TooCloseToARoad(Vector2 p, const std::vector<Road>& roads,
+                                          float clearance, const std::string& field) {
+    for (std::size_t r = 0; r < roads.size(); ++r) {
+        const float distance = DistanceToRoad(p, roads[r]);
+        if (distance < clearance) {
+            return LevelError{field, Number(distance) + " from the centre line of road " +
+                                         std::to_string(r) + " (at least " + Number(clearance) +
+                                         ")"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelError> CheckNumbers(const LevelDefinition& level) {
+    if (level.iOriginalHeart < 1) {
+        return LevelError{"iOriginalHeart", "at least 1: a level without hearts is lost at once"};
+    }
+    if (level.iMAX_WAVE_CONFIG < 1) {
+        return LevelError{"iMAX_WAVE_CONFIG", "at least 1: a level without waves never ends"};
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelError> CheckRoads(const LevelDefinition& level) {
+    for (std::size_t r = 0; r < level.ROADS.size(); ++r) {
+        const Road& road = level.ROADS[r];
+        const std::string field = Indexed("ROADS", r);
+        if (road.size() < 2) {
+            return LevelError{field, "a road needs at least two points"};
+        }
+        for (std::size_t k = 0; k < road.size(); ++k) {
+            const std::string at = Indexed(field, k);
+            if (!Inside(road[k], LevelDesignRules::kFarX, LevelDesignRules::kFarY)) {
+                return LevelError{at, "too far off the field (|x| <= 12 and |y| <= 8)"};
+            }
+            if (k > 0 && road[k] == road[k - 1]) {
+                return LevelError{at, "the same point as the one before"};
+            }
+        }
+        for (const std::size_t end : {std::size_t{0}, road.size() - 1}) {
+            if (!AtTheEdge(road[end])) {
+                return LevelError{Indexed(field, end),
+                                  std::string(end == 0 ? "the first" : "the last") +
+                                      " point must lie at the edge of the field or beyond "
+                                      "(|x| >= 8 or |y| >= 4.5)"};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelError> CheckMarks(const LevelDefinition& level) {
+    std::vector<Vector2> marks;
+    for (const LevelDefinition::Mark& mark : level.MARK_GROUP) {
+        marks.push_back(mark.pos);
+    }
+    std::vector<bool> shown(marks.size(), false);
+    for (const Road& road : level.ROADS) {
+        const std::int32_t index = game::NearestWaveMark::IndexFor(marks, road.front());
+        if (index >= 0) {
+            shown[static_cast<std::size_t>(index)] = true;
+        }
+    }
+    for (std::size_t m = 0; m < marks.size(); ++m) {
+        const std::string field = Indexed("MARK_GROUP", m);
+        if (!Inside(marks[m], LevelDesignRules::kMarkX, LevelDesignRules::kMarkY)) {
+            return LevelError{field,
+                              "must lie inside the field to be tapped "
+                              "(|x| <= 8.4 and |y| <= 4.6)"};
+        }
+        if (!shown[m]) {
+            return LevelError{field,
+                              "no road shows this mark: another mark is nearer to "
+                              "every road's first point"};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelError> CheckPlacements(const LevelDefinition& level) {
+    const std::vector<Vector2>& placements = level.TowerPos;
+    for (std::size_t k = 0; k < placements.size(); ++k) {
+        const Vector2 p = placements[k];
+        const std::string field = Indexed("TowerPos", k);
+        if (!Inside(p, LevelDesignRules::kPlacementX, LevelDesignRules::kPlacementY)) {
+            return LevelError{field, "must lie inside the field (|x| <= 8.3 and |y| <= 4.3)"};
+        }
+        if (auto fault =
+                TooCloseToARoad(p, level.ROADS, LevelDesignRules::kPlacementToRoad, field)) {
+            return fault;
+        }
+        for (std::size_t j = 0; j < k; ++j) {
+            const float distance = Vector2::Distance(p, placements[j]);
+            if (distance < LevelDesignRules::kPlacementToPlacement) {
+                return LevelError{field, Number(distance) + " from " + Indexed("TowerPos", j) +
+                                             " (at least 1.30)"};
+            }
+        }
+        for (std::size_t m = 0; m < level.MARK_GROUP.size(); ++m) {
+            const float distance = Vector2::Distance(p, level.MARK_GROUP[m].pos);
+            if (distance < LevelDesignRules::kPlacementToMark) {
+                return LevelError{field, Number(distance) + " from " + Indexed("MARK_GROUP", m) +
+                                             " (at least 1.20)"};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<LevelError> CheckDecorations(const LevelDefinition& level) {
+    for (std::size_t d = 0; d < level.decorations.size(); ++d) {
+        if (auto fault = TooCloseToARoad(level.decorations[d].pos, level.ROADS,
+                                         LevelDesignRules::kDecorationToRoad,
+                                         Indexed("decorations", d) + ".pos")) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<LevelError> LevelDesignRules::Check(const LevelDefinition& level) {
+    for (auto rule : {CheckNumbers, CheckRoads, CheckMarks, CheckPlacements, CheckDecorations}) {
+        if (std::optional<LevelError> fault = rule(level)) {
+            return fault;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace tools

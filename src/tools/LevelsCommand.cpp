@@ -1,0 +1,250 @@
+#include "tools/LevelsCommand.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/io/Files.h"
+#include "engine/io/Resources.h"
+#include "game/battle/LevelTemplates.h"
+#include "game/foundation/TheEnumManager.h"
+#include "tools/LevelDesignRules.h"
+
+namespace tools {
+
+namespace {
+
+using game::LevelTemplates;
+using nlohmann::json;
+using ENEMY = game::TheEnumManager::ENEMY;
+
+constexpr const char* kUsage =
+    "levels check | check-roads | check-towerpos | randomize-enemies | unused-enemies";
+constexpr const char* kEnemyList = "LIST_CONFIG_ENEMY_FOR_LEVEL";
+constexpr int kRandomKinds = 5;
+
+int Usage() {
+    std::cerr << "usage: velmora-tools " << kUsage << '\n';
+    return 2;
+}
+
+std::string LevelName(std::int32_t n) {
+    return "LEVEL_" + std::to_string(n);
+}
+
+// A level file as stored, for the tools that look at what the game would refuse.
+struct RawLevel {
+    std::filesystem::path file;
+    std::string text;
+    json document;  // null when the text is not a JSON object
+};
+
+std::optional<RawLevel> ReadRaw(std::int32_t n) {
+    const std::string path = LevelTemplates::TemplatePath(n);
+    const std::optional<std::filesystem::path> file = engine::Resources::FindFile(path, {".json"});
+    if (!file) {
+        return std::nullopt;
+    }
+    RawLevel level{*file, engine::Files::ReadFile(*file).value_or(""), nullptr};
+    level.document = json::parse(level.text, nullptr, false);
+    if (!level.document.is_object()) {
+        engine::Debug::LogError(path + ".json: not a JSON object; fix it first (levels check)");
+        level.document = nullptr;
+    }
+    return level;
+}
+
+std::size_t CountOf(const json& document, const char* group) {
+    if (!document.is_object() || !document.contains(group) || !document[group].is_array()) {
+        return 0;
+    }
+    return document[group].size();
+}
+
+int Check() {
+    std::int32_t n = 1;
+    for (; n <= LevelTemplates::kMaxLevels; ++n) {
+        auto read = LevelTemplates::ReadLevel(n);
+        if (!read) {
+            break;
+        }
+        std::optional<game::LevelError> fault;
+        if (const auto* error = std::get_if<game::LevelError>(&*read)) {
+            fault = *error;
+        } else {
+            fault = LevelDesignRules::Check(std::get<game::LevelDefinition>(*read));
+        }
+        if (fault) {
+            std::cerr << "velmora-tools levels check: " << LevelName(n) << ": " << fault->ToString()
+                      << '\n';
+            return 1;
+        }
+    }
+    const std::int32_t levels = n - 1;
+    if (levels == 0) {
+        std::cerr << "velmora-tools levels check: no level files (Levels/LEVEL_1.json)\n";
+        return 1;
+    }
+    std::cout << "levels check: " << levels << " levels OK\n";
+    return 0;
+}
+
+int CheckRoads() {
+    engine::Debug::Log("CHECKING...");
+    bool faults = false;
+    for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
+        const std::optional<RawLevel> level = ReadRaw(n);
+        if (!level) {
+            engine::Debug::Log("CHECK " + std::to_string(n) + ": DONE");
+            break;
+        }
+        if (CountOf(level->document, "ROADS") != CountOf(level->document, "MARK_GROUP")) {
+            engine::Debug::Log("ERROR: Road != MarkRoak: LEVEL" + std::to_string(n));
+            faults = true;
+        }
+    }
+    return faults ? 1 : 0;
+}
+
+int CheckTowerPos() {
+    bool faults = false;
+    for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
+        const std::optional<RawLevel> level = ReadRaw(n);
+        if (!level) {
+            break;
+        }
+        if (!level->document.is_object() || !level->document.contains("TowerPos")) {
+            engine::Debug::Log("NOT TOWERPOS AT LEVEL: " + std::to_string(n));
+            faults = true;
+        }
+    }
+    engine::Debug::Log(" DONE");
+    return faults ? 1 : 0;
+}
+
+bool IsBoss(ENEMY kind) {
+    return game::NameOf(kind).find("boss") != std::string_view::npos;
+}
+
+// Five kinds drawn from every kind; a boss drawn throws the list away and starts over.
+std::vector<ENEMY> RandomEnemyList() {
+    std::vector<ENEMY> kinds;
+    while (static_cast<int>(kinds.size()) < kRandomKinds) {
+        const auto kind = static_cast<ENEMY>(engine::Random::Range(0, game::EnumCount<ENEMY>()));
+        if (IsBoss(kind)) {
+            kinds.clear();
+        } else {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
+// The text with the enemy list's value replaced, everything else as it was, so that
+// a designer's layout of the file survives. Nothing when the file has no such list.
+std::optional<std::string> WithEnemyList(const std::string& text, const std::vector<ENEMY>& kinds) {
+    const std::size_t key = text.find(std::string("\"") + kEnemyList + "\"");
+    if (key == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t open = text.find('[', key);
+    const std::size_t close = open == std::string::npos ? open : text.find(']', open);
+    if (close == std::string::npos) {
+        return std::nullopt;
+    }
+    std::string list = "[";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        list += (i == 0 ? "\"" : ", \"") + game::ToString(kinds[i]) + "\"";
+    }
+    list += "]";
+    return text.substr(0, open) + list + text.substr(close + 1);
+}
+
+int RandomizeEnemies() {
+    engine::Debug::Log("SET LEVEL...");
+    int status = 0;
+    for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
+        const std::optional<RawLevel> level = ReadRaw(n);
+        if (!level) {
+            break;
+        }
+        const std::optional<std::string> changed =
+            level->document.is_object() ? WithEnemyList(level->text, RandomEnemyList())
+                                        : std::nullopt;
+        if (!changed || !json::accept(*changed)) {
+            engine::Debug::LogError(level->file.string() + ": " + kEnemyList +
+                                    ": no list to replace; file left as it was");
+            status = 1;
+            continue;
+        }
+        if (!engine::Files::WriteFileAtomic(level->file, *changed)) {
+            engine::Debug::LogError(level->file.string() + ": cannot write");
+            status = 1;
+        }
+    }
+    engine::Debug::Log(" DONE");
+    return status;
+}
+
+int UnusedEnemies() {
+    std::set<std::string> used;
+    for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
+        const std::optional<RawLevel> level = ReadRaw(n);
+        if (!level) {
+            break;
+        }
+        if (CountOf(level->document, kEnemyList) == 0) {
+            continue;
+        }
+        for (const json& kind : level->document[kEnemyList]) {
+            if (kind.is_string()) {
+                used.insert(kind.get<std::string>());
+            }
+        }
+    }
+    for (std::int32_t i = 0; i < game::EnumCount<ENEMY>(); ++i) {
+        const std::string name = game::ToString(static_cast<ENEMY>(i));
+        if (!used.contains(name)) {
+            engine::Debug::Log(" LIST_ENEMY_WAS_DESIGN: " + name);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+Command LevelsCommand() {
+    return {"levels", kUsage, [](const std::vector<std::string>& args) {
+                if (args.size() != 1) {
+                    return Usage();
+                }
+                const std::string& what = args[0];
+                if (what == "check") {
+                    return Check();
+                }
+                if (what == "check-roads") {
+                    return CheckRoads();
+                }
+                if (what == "check-towerpos") {
+                    return CheckTowerPos();
+                }
+                if (what == "randomize-enemies") {
+                    return RandomizeEnemies();
+                }
+                if (what == "unused-enemies") {
+                    return UnusedEnemies();
+                }
+                return Usage();
+            }};
+}
+
+}  // namespace tools
