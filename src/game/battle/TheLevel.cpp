@@ -73,6 +73,9 @@ void TheLevel::OnEnable() {
 }
 
 void TheLevel::Start() {
+    if (instance_.get() != this) {
+        return;  // a duplicate, destroyed at the end of the frame
+    }
     iCurrentHeart = iOriginalHeart;
     iOriginalCoin.SetValue(iBasePriceForTowerPos);
     TheEventManager::PostEvent(EventID::START_WAVE);

@@ -38,8 +38,7 @@ class TheLevel : public engine::Component {
     static constexpr float kFirstEnemyDelay = 0.5f;  // spawning to the first enemy
     static constexpr float kMinEnemyGap = 0.5f;      // between two enemies of a group
     static constexpr float kMaxEnemyGap = 2.0f;
-    static constexpr float kGroupGap = 0.5f;          // after each group
-    static constexpr float kMarkSearchRadius = 5.0f;  // a road's mark lies closer
+    static constexpr float kGroupGap = 0.5f;  // after each group
 
     // The running level controller; none outside a battle, and none once the level
     // has become inactive.
@@ -69,8 +68,8 @@ class TheLevel : public engine::Component {
     std::int32_t iTOTAL_GROUP_OF_EARCH_ONE_KIND_OF_ENEMY = 4;
     std::int32_t iTOTAL_ENEMY_IN_ONE_GROUP = 0;
     ENEMY ENEMY_OF_THIS_WAVE = ENEMY::enemy_bad;  // kind of the last slot started
-    bool bIsStartingWave = false;                 // spawning routines are running
-    std::int32_t iTotalNumberEnemyOfWave = 0;     // not yet dead or through
+    bool bIsStartingWave = false;  // a wave's spawning is under way (until a slot's routine ends)
+    std::int32_t iTotalNumberEnemyOfWave = 0;  // not yet dead or through
 
     // Advances to the next wave and shows its marks.
     void ConfigWave();

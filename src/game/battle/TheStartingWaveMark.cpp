@@ -57,7 +57,6 @@ void TheStartingWaveMark::OnMouseDown() {
     TheEventManager::PostEvent(EventID::TOUCH_WAVE_MARK);
     TheLevel* level = TheLevel::Instance();
     if (level == nullptr) {
-        gameObject().SetActive(false);
         return;
     }
     level->HideAllRoadMark();
