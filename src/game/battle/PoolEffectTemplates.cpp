@@ -23,7 +23,7 @@ using engine::ParticleSettings;
 // is done (projectiles on impact, the freeze block by the time the freeze sets).
 struct EffectSpec {
     const char* sprite;  // empty: none
-    float spriteSize;    // world units
+    float spriteWidth;   // world units; 0: the art's own size
     std::optional<ParticleSettings> particles;
     float life;
     int poolSize;
@@ -56,43 +56,47 @@ constexpr Color kFaded{1.0f, 1.0f, 1.0f, 0.0f};
 EffectSpec SpecOf(ITEMS_POOLING eItem) {
     switch (eItem) {
         case ITEMS_POOLING::Bullet_TowerStone:
-            return {"bullet_stone", 0.3f, std::nullopt, 0.0f, 10};
+            return {"stone", 0.0f, std::nullopt, 0.0f, 10};
         case ITEMS_POOLING::Bullet_TowerArcher:
-            return {"bullet_arrow", 0.4f, std::nullopt, 0.0f, 20};
+            return {"arrow", 0.0f, std::nullopt, 0.0f, 20};
         case ITEMS_POOLING::Bullet_TowerMagic:
-            return {"bullet_magic", 0.3f, std::nullopt, 0.0f, 10};
+            return {"magic_bolt", 0.0f, std::nullopt, 0.0f, 10};
         case ITEMS_POOLING::BowDetail:
-            return {"effect_bow_detail", 0.4f, std::nullopt, 0.6f, 10};
+            return {"bow_detail", 0.0f, std::nullopt, 0.6f, 10};
         case ITEMS_POOLING::CrackHole:
-            return {"effect_crack_hole", 0.8f, std::nullopt, 1.5f, 10};
+            return {"effect_crack_hole", 0.0f, std::nullopt, 1.5f, 10};
         case ITEMS_POOLING::BloodOfEnemy:
-            return {"", 0.0f, Burst(10, kBlood, kBlood, 2.5f, 6.0f, 0.12f), 0.6f, 20};
+            return {"effect_blood_splash", 0.5f, Burst(10, kBlood, kBlood, 2.5f, 6.0f, 0.12f), 0.4f,
+                    20};
         case ITEMS_POOLING::Explosion_of_mine:
-            return {"", 0.0f, Burst(30, kFire, kSmoke, 3.5f, 0.0f, 0.3f), 1.0f, 5};
+            return {"effect_explosion", 0.0f, Burst(30, kFire, kSmoke, 3.5f, 0.0f, 0.3f), 1.0f, 5};
         case ITEMS_POOLING::FreezeEff:
-            return {"effect_freeze_block", 0.9f, std::nullopt, 0.0f, 10};
+            return {"effect_freeze_block", 0.0f, std::nullopt, 0.0f, 10};
         case ITEMS_POOLING::Smock:
-            return {"", 0.0f, Burst(12, kSmoke, kFaded, 1.0f, -1.0f, 0.35f), 1.0f, 10};
+            return {"effect_smoke", 0.0f, Burst(12, kSmoke, kFaded, 1.0f, -1.0f, 0.35f), 1.0f, 10};
         case ITEMS_POOLING::FireFromSky:
-            return {"effect_fire_from_sky", 0.8f, std::nullopt, 0.0f, 7};
+            return {"effect_fire_from_sky", 0.0f, std::nullopt, 0.0f, 7};
         case ITEMS_POOLING::CircleLight_Freeze:
+            // As wide as the freeze reaches.
             return {"effect_circle_light", 3.6f, std::nullopt, 0.8f, 2};
         case ITEMS_POOLING::BloodMark:
-            return {"effect_blood_mark", 0.6f, std::nullopt, 3.0f, 20};
+            return {"effect_blood_mark", 0.0f, std::nullopt, 3.0f, 20};
         case ITEMS_POOLING::CircleLight_Hero:
             return {"effect_circle_light", 1.2f, std::nullopt, 0.8f, 4};
         case ITEMS_POOLING::Bullet_RocketLaucher:
-            return {"bullet_rocket", 0.4f, std::nullopt, 0.0f, 10};
+            return {"bullet", 0.0f, std::nullopt, 0.0f, 10};
         case ITEMS_POOLING::Explosion_of_Rocket:
-            return {"", 0.0f, Burst(20, kFire, kSmoke, 2.5f, 0.0f, 0.25f), 0.8f, 10};
+            return {"effect_explosion", 0.8f, Burst(20, kFire, kSmoke, 2.5f, 0.0f, 0.25f), 0.8f,
+                    10};
         case ITEMS_POOLING::Bullet_Posion:
-            return {"bullet_poison", 0.3f, std::nullopt, 0.0f, 10};
+            return {"poison_flask", 0.0f, std::nullopt, 0.0f, 10};
         case ITEMS_POOLING::Explosion_Poision:
-            return {"", 0.0f, Burst(16, kPoison, kFaded, 2.0f, 0.0f, 0.25f), 0.8f, 10};
+            return {"effect_poison_splash", 0.0f, Burst(16, kPoison, kFaded, 2.0f, 0.0f, 0.25f),
+                    0.8f, 10};
         case ITEMS_POOLING::EffEnemyText:
             return {"", 0.0f, std::nullopt, 1.2f, 10};
         case ITEMS_POOLING::Effect_LevelUp:
-            return {"", 0.0f, Burst(24, kGold, kFaded, 2.0f, -2.0f, 0.2f), 1.0f, 4};
+            return {"effect_level_up", 0.0f, Burst(24, kGold, kFaded, 2.0f, -2.0f, 0.2f), 1.0f, 4};
     }
     return {"", 0.0f, std::nullopt, 1.0f, 0};
 }
@@ -126,7 +130,7 @@ void Build(ITEMS_POOLING eItem, engine::GameObject& root) {
     const EffectSpec spec = SpecOf(eItem);
     if (spec.sprite[0] != '\0') {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>(spec.sprite);
-        sprite.SetSize({spec.spriteSize, 0.0f});
+        sprite.SetSize({spec.spriteWidth, 0.0f});
         if (eItem == ITEMS_POOLING::FreezeEff) {
             sprite.SetColor(kIce);
         }
