@@ -48,6 +48,8 @@ class MainCode_Gameplay : public engine::Component {
         std::function<void()> HideSkillBoard;
         std::function<void()> PlayBattleMusic;
         std::function<void(SoundInGame sound)> PlaySoundInGame;
+        // The notice popup with one of its messages.
+        std::function<void(NoteID note)> ShowNote;
     };
     inline static Hooks HOOKS;
 

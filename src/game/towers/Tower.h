@@ -1,0 +1,102 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/SharedEnums.h"
+#include "game/foundation/TheEnumManager.h"
+#include "game/towers/MyTowerData.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class Enemy;
+
+// The base of every tower kind, of the barracks and of the soldier. It owns the
+// unit's kind and level, its private stats copy, its position and its target, and
+// drives the unit with two repeating timers named after the operations they call:
+// "FindCurrentEnemy" (at once, then every fAttackSpeed / 3) and "Attack" (after
+// kFirstAttackDelay, then every fAttackSpeed). Kinds specialise the virtual
+// operations; the placement board builds, upgrades and sells through this base.
+//
+// Tower templates are registered at "Towers/<TOWER name>" (TemplatePath), e.g.
+// "Towers/tower_archer", "Towers/tower_rocket_laucher", "Towers/tower_soldier".
+// Each root carries the kind's component (eTower set), a TheItems marker of kind
+// Tower and a collider, so that a tap on it reaches the battle controller.
+class Tower : public engine::Component {
+  public:
+    using TOWER = TheEnumManager::TOWER;
+    using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
+
+    static constexpr const char* kFindTimer = "FindCurrentEnemy";
+    static constexpr const char* kAttackTimer = "Attack";
+    // Every attack is preceded by a search this much earlier.
+    static constexpr float kFirstAttackDelay = 0.05f;
+    // After an upgrade the search runs at this fixed interval, not fAttackSpeed / 3.
+    static constexpr float kSearchIntervalAfterUpgrade = 0.5f;
+
+    static std::string TemplatePath(TOWER eTower);
+
+    TOWER eTower = TOWER::tower_archer;              // set on the template
+    TOWER_LEVEL eTowerLevel = TOWER_LEVEL::level_1;  // level_1 on a new tower
+    // z always equals y, so that units lower on the map are drawn in front.
+    engine::Vector3 vCurrentPos;
+    MyTowerData m_myTowerData;  // the private copy of the record of kind and level
+    engine::Ref<Enemy> CURRENT_ENEMY;
+    // The range circle child, scaled to fRange; null for units without one.
+    engine::Ref<engine::GameObject> m_objCricleRange;
+
+    // The target of the "Attack" timer: the virtual Attack with the current target
+    // while it still exists (a retired enemy still exists, parked far away).
+    void Attack();
+    // Pays the next level from the battle's coins and restarts both timers; the
+    // notice NotEnoughtCoin and nothing else when the coins do not reach the price.
+    // The board calls it only below level_4.
+    void UpgradeTower();
+    // Refunds the reached level's iValueOfSell and destroys the tower.
+    void SellTower();
+
+    // Virtual operations, base behaviour in the comments.
+    virtual void Init() {}  // nothing
+    // Loads m_myTowerData: the record of (eTower, eTowerLevel), with the level written in.
+    virtual void GetDataTowerConfig();
+    // Scales the range circle (if any) to fRange and restarts its appearance.
+    virtual void ShowCircle();
+    virtual void Attack(Enemy& /*_enemy*/) {}  // nothing
+    // The nearest enemy of any kind strictly within fRange, or none.
+    virtual void FindCurrentEnemy();
+    virtual void SetTowerRender(int /*_level*/, bool /*_animate*/) {}  // nothing
+    virtual void DestroyTower() {}  // nothing; runs on sale and when the unit goes inactive
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void OnDisable() override;
+
+    // Run last by a paid upgrade; the barracks upgrades its soldiers here.
+    virtual void AfterUpgrade() {}
+
+    // Keeps the copy of kind's record at eTowerLevel (the soldier reads the
+    // tower_soldier rows); the copy stays as it was when the table has no such row.
+    void LoadStatsOf(TOWER kind);
+    // Moves the unit to (x, y, y): the depth rule.
+    void PlaceAt(engine::Vector2 pos);
+    engine::Vector2 CurrentPos2D() const { return {vCurrentPos.x, vCurrentPos.y}; }
+
+    // The kinds that keep their target: it stays while it lies within fRange
+    // (inclusive); otherwise the base search runs.
+    void KeepOrFindTarget();
+    // The "Effect_LevelUp" pool effect at the tower (the level pictures on an upgrade).
+    void ShowLevelUpEffect();
+    static void PlaySound(SoundInGame sound);
+
+  private:
+    void StartTimers(float searchInterval);
+};
+
+}  // namespace game
