@@ -102,7 +102,10 @@ engine::GameObject& LevelBuilder::BuildMarks(engine::GameObject& root,
         mark.AddComponent<engine::SpriteRenderer>("wave_mark");
         mark.AddComponent<engine::CircleCollider2D>().SetRadius(kTapRadius);
         mark.AddComponent<TheItems>(ITEMS::StartingWaveMark);
-        auto& count = mark.CreateChild("Count").AddComponent<engine::TextMesh>();
+        // The seconds left float just above the flag.
+        engine::GameObject& countObject = mark.CreateChild("Count");
+        countObject.transform().SetLocalPosition({0.0f, 0.85f, 0.0f});
+        auto& count = countObject.AddComponent<engine::TextMesh>();
         count.SetCharacterSize(0.45f);
         auto& component = mark.AddComponent<TheStartingWaveMark>();
         component.fTime = spec.fTime;
