@@ -123,15 +123,22 @@ TEST(WaveMark, CallingTheThirdWaveEarlyPaysThePriceShareAndShowsIt) {
     EXPECT_EQ(gift->GetComponentInChildren<engine::TextMesh>()->text(), "33");
 }
 
-TEST(WaveMark, TwoMarksEndingTheirCountdownsTogetherStartTheWaveOnce) {
-    LevelTestScene scene(FixtureLevel({{-6.0f, 3.0f}, {-6.0f, -3.0f}}, kThreeKinds, 8));
-    LevelTestScene::SkipToWave(6);  // two slots, one on each road
-    scene.harness().Advance(1.1f);
-    ASSERT_EQ(LevelTestScene::ShownMarks().size(), 2u);
-    scene.harness().Advance(10.0f);
-    ASSERT_TRUE(LevelTestScene::ShownMarks().empty());
-    scene.harness().Advance(1.0f);
-    EXPECT_EQ(LevelTestScene::Level().iTotalNumberEnemyOfWave, 40) << "one wave of 2 x 20";
+TEST(WaveMark, TwoMarksOfOneWaveStartItOnce) {
+    for (const bool tap : {true, false}) {
+        LevelTestScene scene(FixtureLevel({{-6.0f, 3.0f}, {-6.0f, -3.0f}}, kThreeKinds, 8));
+        LevelTestScene::SkipToWave(6);  // two slots, one on each road
+        scene.harness().Advance(1.1f);
+        ASSERT_EQ(LevelTestScene::ShownMarks().size(), 2u);
+        if (tap) {
+            scene.TapMark(1);  // hides both
+        } else {
+            scene.harness().Advance(10.0f);  // both end their countdowns in one frame
+        }
+        ASSERT_TRUE(LevelTestScene::ShownMarks().empty()) << (tap ? "tap" : "countdown");
+        scene.harness().Advance(1.1f);
+        EXPECT_EQ(LevelTestScene::Level().iTotalNumberEnemyOfWave, 40)
+            << (tap ? "tap" : "countdown") << ": one wave of 2 x 20";
+    }
 }
 
 }  // namespace
