@@ -2,6 +2,7 @@
 
 #include "tools/LevelsCommand.h"
 #include "tools/SaveCommand.h"
+#include "tools/SynthCommand.h"
 
 namespace tools {
 
@@ -9,6 +10,7 @@ std::vector<Command> AllCommands() {
     return {
         SaveCommand(),
         LevelsCommand(),
+        SynthCommand(),
     };
 }
 

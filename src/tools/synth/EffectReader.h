@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/synth/DefinitionText.h"
+#include "tools/synth/EffectSpec.h"
+
+namespace tools::synth {
+
+// An .sfx file: one [effect] section, then one [layer] section per layer.
+class EffectReader {
+  public:
+    static EffectSpec Read(const std::vector<Section>& sections);
+};
+
+}  // namespace tools::synth

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/synth/EffectSpec.h"
+#include "tools/synth/Sound.h"
+
+namespace tools::synth {
+
+// Renders an effect to mono, before loudness matching.
+class EffectRenderer {
+  public:
+    static Sound Render(const EffectSpec& effect);
+};
+
+}  // namespace tools::synth

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "tools/synth/Echo.h"
+#include "tools/synth/LayerSpec.h"
+
+namespace tools::synth {
+
+// A sound effect (.sfx): layers played together, each from its own start time.
+struct EffectSpec {
+    double levelDb = -16.0;        // loudness target (see Loudness)
+    std::optional<double> length;  // seconds; else until the last layer and echo end
+    std::optional<EchoSpec> echo;
+    std::vector<LayerSpec> layers;
+};
+
+}  // namespace tools::synth

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "tools/synth/LayerSpec.h"
+#include "tools/synth/SectionReader.h"
+
+namespace tools::synth {
+
+// Reads the keys of a [layer] section. In an effect a layer has its own pitch
+// (`freq`); in an instrument it follows the note (`ratio`) unless it names one.
+class LayerReader {
+  public:
+    enum class Context { Effect, Instrument };
+
+    // Leaves the section's other keys to the caller, which rejects unknown ones.
+    static LayerSpec Read(SectionReader& reader, Context context);
+};
+
+}  // namespace tools::synth

@@ -1,0 +1,144 @@
+#include "tools/synth/SynthBatch.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "engine/io/Files.h"
+#include "tools/synth/SynthError.h"
+#include "tools/synth/Synthesizer.h"
+#include "tools/synth/WavFile.h"
+
+namespace tools::synth {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A clip held this far below its target by its peak is quieter than the others.
+constexpr double kQuietNoteDb = 2.0;
+
+struct Job {
+    fs::path file;
+    std::string text;
+    std::optional<std::string> wav;
+    std::string error;
+    std::string note;
+};
+
+std::string Where(const fs::path& file, int line) {
+    return file.string() + (line > 0 ? ":" + std::to_string(line) : "") + ": ";
+}
+
+std::string Decibels(double db) {
+    const double tenths = std::round(db * 10.0) / 10.0;
+    std::string text = std::to_string(tenths);
+    return text.substr(0, text.find('.') + 2) + " dB";
+}
+
+void Render(Job& job) {
+    try {
+        const RenderedClip clip = Synthesizer::Render(job.file.extension().string(), job.text);
+        job.wav = WavFile::Encode(clip.sound);
+        const LoudnessResult& loudness = clip.loudness;
+        if (loudness.peakLimited && loudness.levelDb < loudness.targetDb - kQuietNoteDb) {
+            job.note = Where(job.file, 0) + "its peaks hold it at " + Decibels(loudness.levelDb) +
+                       ", below its level of " + Decibels(loudness.targetDb);
+        }
+    } catch (const SynthError& error) {
+        job.error = Where(job.file, error.line()) + error.what();
+    } catch (const std::exception& error) {
+        job.error = Where(job.file, 0) + error.what();
+    }
+}
+
+// The definitions in name order; an unreadable one becomes an error job.
+std::vector<Job> ReadDefinitions(const fs::path& folder, BatchResult& result) {
+    std::vector<Job> jobs;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file() && Synthesizer::IsDefinition(it->path().extension().string())) {
+            jobs.push_back({it->path(), {}, std::nullopt, {}, {}});
+        }
+    }
+    if (error) {
+        result.errors.push_back(folder.string() + ": cannot read the folder: " + error.message());
+        return {};
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.file < b.file; });
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        if (i > 0 && jobs[i].file.stem() == jobs[i - 1].file.stem()) {
+            jobs[i].error = Where(jobs[i].file, 0) + "a second definition of '" +
+                            jobs[i].file.stem().string() + "' (also " +
+                            jobs[i - 1].file.filename().string() + ")";
+        } else if (std::optional<std::string> text = engine::Files::ReadFile(jobs[i].file)) {
+            jobs[i].text = std::move(*text);
+        } else {
+            jobs[i].error = Where(jobs[i].file, 0) + "cannot read the file";
+        }
+    }
+    if (jobs.empty()) {
+        result.errors.push_back(folder.string() + ": no .sfx or .music definitions here");
+    }
+    return jobs;
+}
+
+void RenderAll(std::vector<Job>& jobs, unsigned threads) {
+    // Music takes far longer than effects: start it first so no worker is left
+    // with a long piece at the end.
+    std::vector<Job*> order;
+    for (Job& job : jobs) {
+        if (job.error.empty()) {
+            order.push_back(&job);
+        }
+    }
+    std::stable_partition(order.begin(), order.end(),
+                          [](const Job* job) { return job->file.extension() == ".music"; });
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < order.size(); i = next++) {
+            Render(*order[i]);
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (unsigned i = 1; i < std::max(1u, threads); ++i) {
+        workers.emplace_back(work);
+    }
+    work();
+}
+
+}  // namespace
+
+BatchResult SynthBatch::Run(const fs::path& definitions, const fs::path& out, unsigned threads) {
+    BatchResult result;
+    std::vector<Job> jobs = ReadDefinitions(definitions, result);
+    RenderAll(jobs, threads);
+    std::error_code error;
+    fs::create_directories(out, error);
+    if (error) {
+        result.errors.push_back(out.string() + ": cannot make the folder: " + error.message());
+        return result;
+    }
+    for (const Job& job : jobs) {
+        if (!job.error.empty()) {
+            result.errors.push_back(job.error);
+            continue;
+        }
+        if (!job.note.empty()) {
+            result.notes.push_back(job.note);
+        }
+        const fs::path wav = out / (job.file.stem().string() + ".wav");
+        if (!engine::Files::WriteFileAtomic(wav, *job.wav)) {
+            result.errors.push_back(wav.string() + ": cannot write the clip");
+            continue;
+        }
+        ++result.clips;
+        result.bytes += job.wav->size();
+    }
+    return result;
+}
+
+}  // namespace tools::synth

@@ -1,0 +1,40 @@
+#include "tools/synth/Synthesizer.h"
+
+#include <cmath>
+
+#include "tools/synth/DefinitionText.h"
+#include "tools/synth/EffectReader.h"
+#include "tools/synth/EffectRenderer.h"
+#include "tools/synth/MusicReader.h"
+#include "tools/synth/MusicRenderer.h"
+#include "tools/synth/SynthError.h"
+
+namespace tools::synth {
+
+bool Synthesizer::IsDefinition(std::string_view extension) {
+    return extension == ".sfx" || extension == ".music";
+}
+
+RenderedClip Synthesizer::Render(std::string_view extension, std::string_view text) {
+    const std::vector<Section> sections = DefinitionText::Parse(text);
+    RenderedClip clip;
+    double levelDb = 0.0;
+    if (extension == ".sfx") {
+        const EffectSpec effect = EffectReader::Read(sections);
+        clip.sound = EffectRenderer::Render(effect);
+        levelDb = effect.levelDb;
+    } else if (extension == ".music") {
+        const MusicSpec music = MusicReader::Read(sections);
+        clip.sound = MusicRenderer::Render(music);
+        levelDb = music.levelDb;
+    } else {
+        throw SynthError(0, "not a definition: the file name ends in .sfx or .music");
+    }
+    clip.loudness = Loudness::Normalise(clip.sound, levelDb);
+    if (!std::isfinite(clip.loudness.levelDb)) {
+        throw SynthError(0, "it renders nothing but silence");
+    }
+    return clip;
+}
+
+}  // namespace tools::synth

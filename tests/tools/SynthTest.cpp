@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/Files.h"
+#include "support/Harness.h"
+#include "tools/SynthCommand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRate = 44100;
+
+// What a test needs of a 16-bit PCM WAV file, read strictly from its header.
+struct Wav {
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    std::vector<std::int16_t> samples;  // interleaved
+
+    std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
+    float At(std::size_t frame, int channel = 0) const {
+        return samples[frame * static_cast<std::size_t>(channels) +
+                       static_cast<std::size_t>(channel)] /
+               32767.0f;
+    }
+};
+
+std::uint32_t LittleEndian(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    }
+    return value;
+}
+
+std::optional<Wav> ReadWav(const fs::path& path) {
+    const std::optional<std::string> bytes = engine::Files::ReadFile(path);
+    if (!bytes || bytes->size() < 44 || bytes->compare(0, 4, "RIFF") != 0 ||
+        bytes->compare(8, 8, "WAVEfmt ") != 0 || bytes->compare(36, 4, "data") != 0 ||
+        LittleEndian(*bytes, 4, 4) != bytes->size() - 8 || LittleEndian(*bytes, 16, 4) != 16 ||
+        LittleEndian(*bytes, 20, 2) != 1 || LittleEndian(*bytes, 40, 4) != bytes->size() - 44) {
+        return std::nullopt;
+    }
+    Wav wav;
+    wav.channels = static_cast<int>(LittleEndian(*bytes, 22, 2));
+    wav.sampleRate = static_cast<int>(LittleEndian(*bytes, 24, 4));
+    wav.bitsPerSample = static_cast<int>(LittleEndian(*bytes, 34, 2));
+    const auto blockAlign = LittleEndian(*bytes, 32, 2);
+    if (wav.channels < 1 || blockAlign != static_cast<std::uint32_t>(wav.channels) * 2 ||
+        LittleEndian(*bytes, 28, 4) != static_cast<std::uint32_t>(wav.sampleRate) * blockAlign) {
+        return std::nullopt;
+    }
+    for (std::size_t at = 44; at + 1 < bytes->size(); at += 2) {
+        wav.samples.push_back(static_cast<std::int16_t>(LittleEndian(*bytes, at, 2)));
+    }
+    return wav;
+}
+
+float Peak(const Wav& wav) {
+    float peak = 0.0f;
+    for (const std::int16_t sample : wav.samples) {
+        peak = std::max(peak, std::abs(sample / 32767.0f));
+    }
+    return peak;
+}
+
+// The jump from the last frame to the first, as a looping player makes it, against
+// the steepest step the waveform itself takes within 10 ms of either side.
+struct Join {
+    float step;
+    float steepestNearby;
+};
+
+Join JoinOf(const Wav& wav) {
+    const std::size_t n = wav.frames();
+    const std::size_t near = kRate / 100;
+    Join join{std::abs(wav.At(0) - wav.At(n - 1)), 0.0f};
+    for (std::size_t i = 1; i < near; ++i) {
+        join.steepestNearby = std::max({join.steepestNearby, std::abs(wav.At(i) - wav.At(i - 1)),
+                                        std::abs(wav.At(n - i) - wav.At(n - i - 1))});
+    }
+    return join;
+}
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class SynthTest : public ::testing::Test {
+  protected:
+    fs::path Definitions() const { return harness_.dataFolder() / "defs"; }
+    fs::path Out(const std::string& name = "out") const { return harness_.dataFolder() / name; }
+
+    void Define(const std::string& file, const std::string& text) {
+        ASSERT_TRUE(engine::Files::WriteFileAtomic(Definitions() / file, text));
+    }
+
+    Outcome Synth(const fs::path& out) {
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const int status = tools::SynthCommand().run({Definitions().string(), out.string()});
+        std::string printed = ::testing::internal::GetCapturedStdout();
+        return {status, printed, ::testing::internal::GetCapturedStderr()};
+    }
+
+    std::optional<Wav> Clip(const std::string& name, const fs::path& out) const {
+        return ReadWav(out / (name + ".wav"));
+    }
+
+    void SetUp() override { fs::create_directories(Definitions()); }
+
+    testing_support::Harness harness_{false};
+};
+
+// A tick of 0.25 s: 0.2 s held, then 0.05 s of release.
+const char* const kTick =
+    "[effect]\n"
+    "[layer]\n"
+    "wave = square\n"
+    "freq = A5 -> A4\n"
+    "hold = 0.2\n"
+    "release = 0.05\n";
+
+TEST_F(SynthTest, WritesMonoEffectsAndStereoMusicOfTheirExactLength) {
+    Define("tick.sfx", kTick);
+    Define("cut.sfx", "[effect]\nlength = 0.1\n[layer]\nwave = sine\nfreq = 300\nhold = 2\n");
+    Define("notes.txt", "not a definition: left alone");
+    // Two bars of 4/4 at 120 beats a minute: 4 s.
+    Define("song.music",
+           "[music]\ntempo = 120\nchannels = 2\n"
+           "[instrument organ]\npan = -0.5\n[layer]\nwave = triangle\n"
+           "[pattern tune]\ninstrument = organ\nnotes = C4:4 E4:4 G4:8 | C5:16\n"
+           "[arrangement]\nplay = tune\n");
+    const Outcome outcome = Synth(Out());
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("3 clips"), std::string::npos) << outcome.out;
+
+    struct Expected {
+        std::string name;
+        int channels;
+        std::size_t frames;
+    };
+    for (const Expected& expected : {Expected{"tick", 1, kRate / 4}, Expected{"cut", 1, kRate / 10},
+                                     Expected{"song", 2, kRate * 4}}) {
+        SCOPED_TRACE(expected.name);
+        const std::optional<Wav> wav = Clip(expected.name, Out());
+        ASSERT_TRUE(wav.has_value()) << "not a well-formed PCM WAV file";
+        EXPECT_EQ(wav->channels, expected.channels);
+        EXPECT_EQ(wav->sampleRate, kRate);
+        EXPECT_EQ(wav->bitsPerSample, 16);
+        EXPECT_EQ(wav->frames(), expected.frames);
+        EXPECT_GT(Peak(*wav), 0.1f);
+        EXPECT_LE(Peak(*wav), 0.9f) << "the peak ceiling is -1 dB of full scale";
+    }
+    // Panned to the left, the organ is louder on the left.
+    const Wav song = *Clip("song", Out());
+    float left = 0.0f;
+    float right = 0.0f;
+    for (std::size_t i = 0; i < song.frames(); ++i) {
+        left += std::abs(song.At(i, 0));
+        right += std::abs(song.At(i, 1));
+    }
+    EXPECT_GT(left, 1.5f * right);
+}
+
+TEST_F(SynthTest, TheSameDefinitionsGiveTheSameBytes) {
+    Define("crash.sfx",
+           "[effect]\necho = 0.1 0.5 0.4\n"
+           "[layer]\nwave = noise\nfreq = 8000 -> 500\nlowpass = 4000 -> 200\ndecay = 0.3\n"
+           "sustain = 0\nrepeat = 3 0.05\n");
+    Define("beat.music",
+           "[music]\n[instrument drum]\n[layer]\nwave = noise\nfreq = 44100\nhold = 0.01\n"
+           "decay = 0.1\nsustain = 0\n[pattern beat]\ninstrument = drum\n"
+           "notes = x:4 x:4 x:2 x:2 x:4\n[arrangement]\nplay = beat*2\n");
+    ASSERT_EQ(Synth(Out("first")).status, 0);
+    ASSERT_EQ(Synth(Out("second")).status, 0);
+    for (const char* name : {"crash.wav", "beat.wav"}) {
+        const std::optional<std::string> first = engine::Files::ReadFile(Out("first") / name);
+        ASSERT_TRUE(first.has_value()) << name;
+        EXPECT_EQ(first, engine::Files::ReadFile(Out("second") / name)) << name;
+    }
+}
+
+TEST_F(SynthTest, AFaultyDefinitionIsNamedWithItsLineAndTheOthersAreStillWritten) {
+    struct Case {
+        std::string file;
+        std::string text;
+        std::string message;  // what stderr must hold
+    };
+    const std::string music = "[music]\n[instrument i]\n[layer]\n";
+    const std::vector<Case> cases = {
+        {"a.sfx", "[effect]\n[layer]\nfreq = 440\n\natack = 0.1\n",
+         "a.sfx:5: unknown key 'atack' in [layer]"},
+        {"b.sfx", "[effect]\n[layer]\nfreq = 440\ndecay = soon\n",
+         "b.sfx:4: 'decay': 'soon' is not a number"},
+        {"c.sfx", "[effect]\n[layer]\nfreq = 440\nsustain = 2\n",
+         "c.sfx:4: 'sustain' must be between 0 and 1, not 2"},
+        {"d.sfx", "[effect]\n[layer]\nwave = sine\n", "d.sfx:2: an effect's [layer] needs 'freq'"},
+        {"e.sfx", "[effect]\nlevel = -10\n", "e.sfx:1: an effect needs at least one [layer]"},
+        {"f.sfx", "[effect]\n[layer]\nfreq = H4\n",
+         "f.sfx:3: 'freq': 'H4' is not a number or a note"},
+        {"g.sfx", "[effect]\n[layer]\nfreq 440\n", "g.sfx:3: expected 'key = value'"},
+        {"h.music",
+         music + "[pattern p]\ninstrument = i\nnotes = C4:4 |\n[arrangement]\nplay = p\n",
+         "h.music:6: a bar line after 4 steps of a bar; a bar has 16"},
+        {"i.music", music + "[pattern p]\ninstrument = i\nnotes = C4:16 Q4:16\n",
+         "i.music:6: 'Q4' is not a note"},
+        {"j.music", music + "[pattern p]\ninstrument = i\nnotes = C4:12\n",
+         "j.music:4: [pattern p] lasts 12 steps, not a whole number of bars of 16"},
+        {"k.music",
+         music + "[pattern p]\ninstrument = i\nnotes = C4:16\n[arrangement]\n"
+                 "play = p*2\nplay = p\n",
+         "k.music:9: this line lasts 1 bars, the first 2"},
+        {"l.music", music + "[pattern p]\ninstrument = i\nnotes = C4:16\n[arrangement]\nplay = q\n",
+         "l.music:8: no [pattern q]"},
+        {"m.music", "[music]\n[pattern p]\ninstrument = drums\nnotes = x:16\n",
+         "m.music:3: no [instrument drums]"},
+    };
+    for (const Case& c : cases) {
+        Define(c.file, c.text);
+    }
+    Define("fine.sfx", kTick);
+    const Outcome outcome = Synth(Out());
+    EXPECT_EQ(outcome.status, 1);
+    for (const Case& c : cases) {
+        EXPECT_NE(
+            outcome.err.find((Definitions() / c.file).string() + c.message.substr(c.file.size())),
+            std::string::npos)
+            << "expected: " << c.message << "\nstderr:\n"
+            << outcome.err;
+        EXPECT_FALSE(fs::exists(Out() / (fs::path(c.file).stem().string() + ".wav"))) << c.file;
+    }
+    EXPECT_TRUE(Clip("fine", Out()).has_value());
+}
+
+TEST_F(SynthTest, AMissingFolderOrAnEmptyOneFails) {
+    const Outcome empty = Synth(Out());
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.err.find("no .sfx or .music definitions"), std::string::npos) << empty.err;
+
+    fs::remove(Definitions());
+    const Outcome missing = Synth(Out());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot read the folder"), std::string::npos) << missing.err;
+}
+
+TEST_F(SynthTest, ALoopJoinsItsEndToItsStartWithoutAJump) {
+    // A low drone held across the end, with an echo: cut naively, the loop would
+    // jump from the middle of a loud wave to the silence it starts with.
+    Define("drone.music",
+           "[music]\ntempo = 100\nlevel = -6\n"
+           "[instrument drone]\nlegato = 1\necho = 0.3 0.5 0.5\n[layer]\nwave = sine\n"
+           "attack = 0.3\nsustain = 1\nrelease = 1.5\n"
+           "[pattern long]\ninstrument = drone\nnotes = .:8 A2:24 | E2:32\n"
+           "[arrangement]\nplay = long\n");
+    ASSERT_EQ(Synth(Out()).status, 0);
+    const Wav wav = *Clip("drone", Out());
+    float endEnergy = 0.0f;
+    for (std::size_t i = wav.frames() - kRate / 100; i < wav.frames(); ++i) {
+        endEnergy += wav.At(i) * wav.At(i);
+    }
+    EXPECT_GT(std::sqrt(endEnergy / (kRate / 100)), 0.1f) << "the drone still sounds at the end";
+    const Join join = JoinOf(wav);
+    EXPECT_LE(join.step, 1.5f * join.steepestNearby);
+}
+
+}  // namespace
