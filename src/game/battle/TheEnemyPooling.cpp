@@ -67,8 +67,9 @@ Enemy* TheEnemyPooling::CreateEnemy(ENEMY eEnemy) {
     if (entry == nullptr || !engine::Runtime::Current().HasTemplate(entry->objEnemy)) {
         return nullptr;
     }
-    engine::GameObject* object =
-        engine::Instantiate(entry->objEnemy, Enemy::kRetiredPosition, {}, &gameObject());
+    // A root object: the targeting query reads every enemy's world position several
+    // times a second, and a root's is its own.
+    engine::GameObject* object = engine::Instantiate(entry->objEnemy, Enemy::kRetiredPosition);
     object->SetActive(false);
     return object->GetComponent<Enemy>();
 }
