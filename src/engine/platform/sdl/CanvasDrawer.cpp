@@ -153,8 +153,8 @@ void CanvasDrawer::DrawText(const Text& text, const Rect& rect) {
     const float left = std::round(area.x + (area.w - block->width) * HorizontalShare(align));
     const float top =
         std::round(area.y + (area.h - block->height) * VerticalShare(text.alignment()));
-    painter_.DrawTexture(
-        block->texture,
+    painter_.DrawImage(
+        block->image,
         SDL_FRect{left, top, static_cast<float>(block->width), static_cast<float>(block->height)},
         text.drawColor());
 }

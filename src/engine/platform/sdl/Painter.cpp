@@ -22,12 +22,6 @@ SDL_Rect Covering(const SDL_FRect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-void SetTint(SDL_Texture* texture, Color color) {
-    const SDL_Color c = ToSdlColor(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-}
-
 }  // namespace
 
 SDL_Color ToSdlColor(Color color) {
@@ -72,21 +66,19 @@ void Painter::FillRect(const SDL_FRect& pixels, Color color) {
 }
 
 void Painter::DrawImage(const TextureRegion& image, const Rect& reference, Color color) {
-    const SDL_Color c = ToSdlColor(color);
-    const SDL_Vertex corners[] = {
-        Vertex({reference.x, reference.y + reference.height}, c, image.uvMin),
-        Vertex({reference.x + reference.width, reference.y + reference.height}, c,
-               {image.uvMax.x, image.uvMin.y}),
-        Vertex({reference.x + reference.width, reference.y}, c, image.uvMax),
-        Vertex({reference.x, reference.y}, c, {image.uvMin.x, image.uvMax.y})};
-    const int indices[] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(image.texture, corners, indices);
+    DrawImage(image, mapping().ToPixels(reference), color);
 }
 
-void Painter::DrawTexture(SDL_Texture* texture, const SDL_FRect& pixels, Color color) {
-    Flush();
-    SetTint(texture, color);
-    SDL_RenderCopyF(renderer(), texture, nullptr, &pixels);
+void Painter::DrawImage(const TextureRegion& image, const SDL_FRect& pixels, Color color) {
+    const SDL_Color c = ToSdlColor(color);
+    const float right = pixels.x + pixels.w;
+    const float bottom = pixels.y + pixels.h;
+    const SDL_Vertex corners[] = {{{pixels.x, pixels.y}, c, {image.uvMin.x, image.uvMin.y}},
+                                  {{right, pixels.y}, c, {image.uvMax.x, image.uvMin.y}},
+                                  {{right, bottom}, c, {image.uvMax.x, image.uvMax.y}},
+                                  {{pixels.x, bottom}, c, {image.uvMin.x, image.uvMax.y}}};
+    const int indices[] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(image.texture, corners, indices);
 }
 
 SDL_Vertex Painter::Vertex(Vector2 reference, SDL_Color color, Vector2 uv) const {
@@ -112,11 +104,6 @@ void Painter::DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> ve
 
 void Painter::Flush() {
     if (!batchIndices_.empty()) {
-        if (batchTexture_ != nullptr) {
-            // Geometry carries its colour in the vertices; a tint left on the
-            // texture by an earlier copy would multiply in.
-            SetTint(batchTexture_, Color::white());
-        }
         SDL_RenderGeometry(renderer(), batchTexture_, batchVertices_.data(),
                            static_cast<int>(batchVertices_.size()), batchIndices_.data(),
                            static_cast<int>(batchIndices_.size()));

@@ -36,9 +36,8 @@ class Painter {
     void FillRect(const SDL_FRect& pixels, Color color);
     // The image stretched over the reference rectangle.
     void DrawImage(const TextureRegion& image, const Rect& reference, Color color);
-    // A whole texture at a rectangle of output pixels (text, kept on whole pixels
-    // to stay crisp).
-    void DrawTexture(SDL_Texture* texture, const SDL_FRect& pixels, Color color);
+    // The same at a rectangle of output pixels (text, kept on whole pixels to stay crisp).
+    void DrawImage(const TextureRegion& image, const SDL_FRect& pixels, Color color);
     // A vertex at a reference point; uv in texture fractions (v down).
     SDL_Vertex Vertex(Vector2 reference, SDL_Color color, Vector2 uv = {}) const;
     // Triangles, untextured when the texture is null; indices count from the

@@ -14,6 +14,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/StatsOverlay.h"
 #include "engine/platform/sdl/TextRenderer.h"
+#include "engine/platform/sdl/TextureAtlas.h"
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/platform/sdl/WorldDrawer.h"
 
@@ -33,8 +34,9 @@ SdlPlatform::SdlPlatform()
       mixer_(std::make_unique<SdlMixer>()),
       input_(std::make_unique<SdlInput>(*window_)),
       painter_(std::make_unique<Painter>(*window_)),
-      textures_(std::make_unique<TextureCache>(window_->renderer())),
-      text_(std::make_unique<TextRenderer>(window_->renderer())),
+      atlas_(std::make_unique<TextureAtlas>(window_->renderer())),
+      textures_(std::make_unique<TextureCache>(*atlas_)),
+      text_(std::make_unique<TextRenderer>(*atlas_)),
       world_(std::make_unique<WorldDrawer>(*painter_, *textures_, *text_)),
       canvases_(std::make_unique<CanvasDrawer>(*painter_, *textures_, *text_)),
       overlay_(std::make_unique<StatsOverlay>(*painter_, *text_)),

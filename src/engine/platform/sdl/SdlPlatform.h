@@ -20,6 +20,7 @@ class SdlSession;
 class SdlWindow;
 class StatsOverlay;
 class TextRenderer;
+class TextureAtlas;
 class TextureCache;
 class WorldDrawer;
 
@@ -63,6 +64,7 @@ class SdlPlatform : public Platform {
     std::unique_ptr<SdlMixer> mixer_;
     std::unique_ptr<SdlInput> input_;
     std::unique_ptr<Painter> painter_;
+    std::unique_ptr<TextureAtlas> atlas_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextRenderer> text_;
     std::unique_ptr<WorldDrawer> world_;

@@ -39,7 +39,7 @@ void StatsOverlay::Draw(const FrameStats& recent) {
     const SDL_FRect backdrop{area.x + margin, area.y + margin, text.w + 2.0f * margin,
                              text.h + 2.0f * margin};
     painter_.FillRect(backdrop, Color{0.0f, 0.0f, 0.0f, 0.67f});
-    painter_.DrawTexture(block->texture, text, Color::white());
+    painter_.DrawImage(block->image, text, Color::white());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/FontLocator.h"
@@ -12,8 +13,8 @@ namespace engine {
 namespace {
 
 constexpr const char* kFontPattern = "DejaVu Sans:bold";
-// A block not drawn for this many frames is freed.
-constexpr std::uint64_t kUnusedFramesKept = 60;
+// A block not drawn for this many frames is released.
+constexpr std::uint64_t kUnusedFramesKept = 30;
 constexpr int kLargestFont = 512;
 
 int WrappedAlign(TextAlign align) {
@@ -34,8 +35,8 @@ void TextRenderer::FontDeleter::operator()(_TTF_Font* font) const {
     TTF_CloseFont(font);
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer)
-    : renderer_(renderer), fontFile_(FindFontFile(kFontPattern)) {
+TextRenderer::TextRenderer(TextureAtlas& atlas)
+    : atlas_(atlas), fontFile_(FindFontFile(kFontPattern)) {
     if (!fontFile_) {
         Debug::LogError(std::string("No font found for \"") + kFontPattern +
                         "\"; texts are not drawn (install fonts-dejavu-core)");
@@ -63,7 +64,7 @@ const TextBlock* TextRenderer::Render(const std::string& text, int pixelSize, in
     Key key{text, std::clamp(pixelSize, 1, kLargestFont), std::max(wrapWidth, 0), align};
     if (const auto found = blocks_.find(key); found != blocks_.end()) {
         found->second.lastUsed = frame_;
-        return found->second.texture != nullptr ? &found->second.block : nullptr;
+        return found->second.block.image.texture != nullptr ? &found->second.block : nullptr;
     }
     Entry entry;
     entry.lastUsed = frame_;
@@ -72,20 +73,28 @@ const TextBlock* TextRenderer::Render(const std::string& text, int pixelSize, in
         const SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(
             font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(key.wrapWidth)));
         if (surface != nullptr) {
-            entry.texture = MakeTexture(renderer_, surface.get());
-            entry.block = {entry.texture.get(), surface->w, surface->h};
+            entry.slot = atlas_.Add(surface.get(), TextureAtlas::Lifetime::Released);
+            entry.block = {entry.slot.region, surface->w, surface->h};
+            atlasFull_ = atlasFull_ || entry.slot.page < 0;
         } else {
             Debug::LogError(std::string("Could not render a text: ") + TTF_GetError());
         }
     }
     // A failure is kept as an empty entry, so it is neither retried nor logged each frame.
     const Entry& stored = blocks_.emplace(std::move(key), std::move(entry)).first->second;
-    return stored.texture != nullptr ? &stored.block : nullptr;
+    return stored.block.image.texture != nullptr ? &stored.block : nullptr;
 }
 
 void TextRenderer::EndFrame() {
-    std::erase_if(blocks_, [this](const auto& item) {
-        return frame_ - item.second.lastUsed > kUnusedFramesKept;
+    const std::uint64_t kept = std::exchange(atlasFull_, false) ? 0 : kUnusedFramesKept;
+    std::erase_if(blocks_, [&](const auto& item) {
+        if (frame_ - item.second.lastUsed <= kept) {
+            return false;
+        }
+        if (item.second.block.image.texture != nullptr) {
+            atlas_.Release(item.second.slot);
+        }
+        return true;
     });
     ++frame_;
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/platform/sdl/SdlHandles.h"
+#include "engine/platform/sdl/TextureAtlas.h"
 
 struct _TTF_Font;
 
@@ -16,20 +16,21 @@ namespace engine {
 
 enum class TextAlign { Left, Center, Right };
 
-// A rendered block of text: white glyphs on transparent pixels, coloured by the
-// texture's colour and alpha modulation when drawn.
+// A rendered block of text: white glyphs on transparent pixels, to be drawn one
+// texture pixel to one output pixel in the colour of the vertices.
 struct TextBlock {
-    SDL_Texture* texture = nullptr;
+    TextureRegion image;
     int width = 0;
     int height = 0;
 };
 
 // Text in the UI font (DejaVu Sans Bold, found through fontconfig), UTF-8. Each
-// block is rendered once and reused while it is drawn; blocks left undrawn for a
-// while are freed, so text that changes every frame (a timer) does not pile up.
+// block is rendered once into the atlas and reused while it is drawn; blocks left
+// undrawn for a while are released, so text that changes every frame (a timer)
+// does not pile up.
 class TextRenderer {
   public:
-    explicit TextRenderer(SDL_Renderer* renderer);
+    explicit TextRenderer(TextureAtlas& atlas);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -52,18 +53,20 @@ class TextRenderer {
         auto operator<=>(const Key&) const = default;
     };
     struct Entry {
-        TexturePtr texture;
+        TextureAtlas::Slot slot;
         TextBlock block;
         std::uint64_t lastUsed = 0;
     };
 
     _TTF_Font* FontOfSize(int pixelSize);
 
-    SDL_Renderer* renderer_;
+    TextureAtlas& atlas_;
     std::optional<std::filesystem::path> fontFile_;
     std::map<int, FontPtr> fonts_;
     std::map<Key, Entry> blocks_;
     std::uint64_t frame_ = 0;
+    // A block found no room in the atlas this frame: the undrawn blocks go at once.
+    bool atlasFull_ = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-#include "engine/platform/sdl/SpriteAtlas.h"
+#include "engine/platform/sdl/TextureAtlas.h"
 
 #include <algorithm>
 #include <string>
@@ -9,7 +9,11 @@ namespace engine {
 
 namespace {
 
-TextureRegion WholeOf(SDL_Texture* texture, SDL_Rect pixels, int textureWidth, int textureHeight) {
+constexpr int kLargestPage = 4096;
+// 64 MB of pages at most; text beyond that gets textures of its own.
+constexpr long kMostPagePixels = 16L * 1024 * 1024;
+
+TextureRegion RegionOf(SDL_Texture* texture, SDL_Rect pixels, int textureWidth, int textureHeight) {
     const auto w = static_cast<float>(textureWidth);
     const auto h = static_cast<float>(textureHeight);
     return {
@@ -40,74 +44,107 @@ SurfacePtr WithBorder(SDL_Surface* surface, int border) {
     return framed;
 }
 
-}  // namespace
-
-TextureRegion SpriteAtlas::Add(SDL_Surface* surface) {
-    if (surface->w > kLargestPacked || surface->h > kLargestPacked) {
-        return AddAlone(surface);
+int PageSizeFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.max_texture_width <= 0) {
+        return 2048;
     }
-    const SurfacePtr framed = WithBorder(surface, kBorder);
-    Page* page = nullptr;
-    SDL_Point at{};
-    if (framed == nullptr || !Reserve(framed->w, framed->h, page, at)) {
-        return AddAlone(surface);
-    }
-    const SDL_Rect box{at.x, at.y, framed->w, framed->h};
-    SDL_UpdateTexture(page->texture.get(), &box, framed->pixels, framed->pitch);
-    return WholeOf(page->texture.get(), {at.x + kBorder, at.y + kBorder, surface->w, surface->h},
-                   kPageSize, kPageSize);
+    return std::min({kLargestPage, info.max_texture_width, info.max_texture_height});
 }
 
-TextureRegion SpriteAtlas::AddAlone(SDL_Surface* surface) {
+}  // namespace
+
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      pageSize_(PageSizeFor(renderer)),
+      largestPacked_(pageSize_ / 4),
+      maxPages_(static_cast<int>(
+          std::max(1L, kMostPagePixels / (static_cast<long>(pageSize_) * pageSize_)))) {}
+
+TextureAtlas::Slot TextureAtlas::Add(SDL_Surface* surface, Lifetime lifetime) {
+    if (surface->w > largestPacked_ || surface->h > largestPacked_) {
+        return AddAlone(surface, lifetime);
+    }
+    const SurfacePtr framed = WithBorder(surface, kBorder);
+    Slot slot;
+    SDL_Point at{};
+    if (framed == nullptr || !Reserve(framed->w, framed->h, lifetime, slot, at)) {
+        return AddAlone(surface, lifetime);
+    }
+    SDL_Texture* page = pages_[slot.page].texture.get();
+    const SDL_Rect box{at.x, at.y, framed->w, framed->h};
+    SDL_UpdateTexture(page, &box, framed->pixels, framed->pitch);
+    slot.region = RegionOf(page, {at.x + kBorder, at.y + kBorder, surface->w, surface->h},
+                           pageSize_, pageSize_);
+    return slot;
+}
+
+void TextureAtlas::Release(const Slot& slot) {
+    if (slot.page < 0) {
+        std::erase_if(aloneReleased_,
+                      [&](const TexturePtr& t) { return t.get() == slot.region.texture; });
+        return;
+    }
+    Shelf& shelf = pages_[slot.page].shelves[slot.shelf];
+    if (--shelf.live == 0) {
+        shelf.used = 0;
+    }
+}
+
+TextureAtlas::Slot TextureAtlas::AddAlone(SDL_Surface* surface, Lifetime lifetime) {
     TexturePtr texture = MakeTexture(renderer_, surface);
     if (texture == nullptr) {
         return {};
     }
-    const TextureRegion region =
-        WholeOf(texture.get(), {0, 0, surface->w, surface->h}, surface->w, surface->h);
-    alone_.push_back(std::move(texture));
-    return region;
+    Slot slot{RegionOf(texture.get(), {0, 0, surface->w, surface->h}, surface->w, surface->h)};
+    (lifetime == Lifetime::Run ? alone_ : aloneReleased_).push_back(std::move(texture));
+    return slot;
 }
 
-bool SpriteAtlas::Reserve(int width, int height, Page*& page, SDL_Point& at) {
-    for (Page& candidate : pages_) {
-        if (ReserveIn(candidate, width, height, at)) {
-            page = &candidate;
+bool TextureAtlas::Reserve(int width, int height, Lifetime lifetime, Slot& slot, SDL_Point& at) {
+    for (int page = 0; page < static_cast<int>(pages_.size()); ++page) {
+        if (ReserveIn(page, width, height, lifetime, slot, at)) {
             return true;
         }
     }
-    if (!AddPage() || !ReserveIn(pages_.back(), width, height, at)) {
-        return false;
-    }
-    page = &pages_.back();
-    return true;
+    return static_cast<int>(pages_.size()) < maxPages_ && AddPage() &&
+           ReserveIn(static_cast<int>(pages_.size()) - 1, width, height, lifetime, slot, at);
 }
 
-// The first shelf that is tall enough but not much taller (so that short images
-// do not fill tall shelves), else a new shelf below the others.
-bool SpriteAtlas::ReserveIn(Page& page, int width, int height, SDL_Point& at) {
-    for (Shelf& shelf : page.shelves) {
-        if (shelf.height >= height && shelf.height * 4 <= height * 5 &&
-            shelf.used + width <= kPageSize) {
+// The first shelf of the same lifetime that is tall enough but not much taller
+// (so that short images do not fill tall shelves), else a new shelf below the
+// others.
+bool TextureAtlas::ReserveIn(int page, int width, int height, Lifetime lifetime, Slot& slot,
+                             SDL_Point& at) {
+    Page& p = pages_[page];
+    for (int i = 0; i < static_cast<int>(p.shelves.size()); ++i) {
+        Shelf& shelf = p.shelves[i];
+        if (shelf.lifetime == lifetime && shelf.height >= height &&
+            shelf.height * 4 <= height * 5 && shelf.used + width <= pageSize_) {
             at = {shelf.used, shelf.top};
             shelf.used += width;
+            ++shelf.live;
+            slot.page = page;
+            slot.shelf = i;
             return true;
         }
     }
-    if (page.bottom + height > kPageSize) {
+    if (p.bottom + height > pageSize_) {
         return false;
     }
-    page.shelves.push_back({page.bottom, height, width});
-    at = {0, page.bottom};
-    page.bottom += height;
+    p.shelves.push_back({p.bottom, height, width, lifetime, 1});
+    at = {0, p.bottom};
+    p.bottom += height;
+    slot.page = page;
+    slot.shelf = static_cast<int>(p.shelves.size()) - 1;
     return true;
 }
 
-bool SpriteAtlas::AddPage() {
+bool TextureAtlas::AddPage() {
     TexturePtr texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize));
+                                         SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_));
     if (texture == nullptr) {
-        Debug::LogError(std::string("Could not create a sprite atlas page: ") + SDL_GetError());
+        Debug::LogError(std::string("Could not create a texture atlas page: ") + SDL_GetError());
         return false;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

@@ -78,14 +78,15 @@ SurfacePtr MakeWhite() {
     return surface;
 }
 
-TextureRegion AddTo(SpriteAtlas& atlas, const SurfacePtr& surface) {
-    return surface != nullptr ? atlas.Add(surface.get()) : TextureRegion{};
+TextureRegion AddTo(TextureAtlas& atlas, const SurfacePtr& surface) {
+    return surface != nullptr ? atlas.Add(surface.get(), TextureAtlas::Lifetime::Run).region
+                              : TextureRegion{};
 }
 
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer)
-    : atlas_(renderer),
+TextureCache::TextureCache(TextureAtlas& atlas)
+    : atlas_(atlas),
       placeholder_(AddTo(atlas_, MakePlaceholder())),
       particleDot_(AddTo(atlas_, MakeParticleDot())),
       white_(AddTo(atlas_, MakeWhite())) {}
@@ -111,7 +112,7 @@ TextureCache::Sprite TextureCache::LoadSprite(const std::string& name) {
         const SurfacePtr surface(IMG_Load(file->c_str()));
         if (surface != nullptr) {
             sprite.size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
-            sprite.bitmap = atlas_.Add(surface.get());
+            sprite.bitmap = atlas_.Add(surface.get(), TextureAtlas::Lifetime::Run).region;
             return sprite;
         } else {
             Debug::LogError("Could not read the picture " + file->string() + ": " + IMG_GetError());

@@ -7,19 +7,19 @@
 #include <unordered_map>
 
 #include "engine/core/Math.h"
-#include "engine/platform/sdl/SpriteAtlas.h"
 #include "engine/platform/sdl/SvgImage.h"
+#include "engine/platform/sdl/TextureAtlas.h"
 #include "engine/platform/sdl/TextureRegion.h"
 
 namespace engine {
 
 // Every sprite image of the run, by sprite name: assets/sprites/<name>.svg
 // rasterised at the size it is drawn (one raster per size step, kept for the
-// run), or <name>.png as it is, all packed in one atlas. A sprite that cannot be
+// run), or <name>.png as it is, all packed in the atlas. A sprite that cannot be
 // found draws as a magenta checker, and its name is logged once.
 class TextureCache {
   public:
-    explicit TextureCache(SDL_Renderer* renderer);
+    explicit TextureCache(TextureAtlas& atlas);
 
     // The sprite's own size in pixels: the size its SVG declares, or the PNG's.
     Vector2 SpriteSize(const std::string& name);
@@ -44,7 +44,7 @@ class TextureCache {
     Sprite LoadSprite(const std::string& name);
     const TextureRegion& Raster(Sprite& sprite, float longestSide);
 
-    SpriteAtlas atlas_;
+    TextureAtlas& atlas_;
     TextureRegion placeholder_;
     TextureRegion particleDot_;
     TextureRegion white_;

@@ -167,7 +167,7 @@ void WorldDrawer::DrawText(const TextMesh& text) {
     const SDL_FRect pixels{std::round(anchor.x - static_cast<float>(block->width) * shares.x),
                            std::round(anchor.y - static_cast<float>(block->height) * shares.y),
                            static_cast<float>(block->width), static_cast<float>(block->height)};
-    painter_.DrawTexture(block->texture, pixels, text.color());
+    painter_.DrawImage(block->image, pixels, text.color());
 }
 
 }  // namespace engine
