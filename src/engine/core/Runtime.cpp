@@ -418,6 +418,7 @@ GameObject* Runtime::Instantiate(const std::string& path, Vector3 position, Vect
         Debug::LogError("Template '" + path + "' is not registered");
         return nullptr;
     }
+    ++instantiateCount_;
     BuildScope scope(*this);
     const auto slash = path.find_last_of('/');
     GameObject& root = CreateObject(slash == std::string::npos ? path : path.substr(slash + 1),

@@ -71,6 +71,8 @@ class Runtime {
     bool HasTemplate(const std::string& path) const { return templates_.contains(path); }
     GameObject* Instantiate(const std::string& path, Vector3 position, Vector3 euler,
                             GameObject* parent);
+    // Templates copied since the Runtime started: what a pool saves shows here.
+    std::uint64_t instantiateCount() const { return instantiateCount_; }
 
     // While a build scope is open, Awake/OnEnable of new components wait for it to close.
     class BuildScope {
@@ -147,6 +149,7 @@ class Runtime {
     std::optional<std::string> requestedScene_;
     std::string activeScene_;
     std::map<std::string, TemplateBuilder> templates_;
+    std::uint64_t instantiateCount_ = 0;
 };
 
 // Copies a registered template into the scene. Returns null (and logs) for an

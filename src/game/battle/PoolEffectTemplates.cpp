@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/EnemyDieText.h"
 #include "game/battle/TimeLife.h"
+#include "game/towers/projectiles/ProjectileTemplates.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ EffectSpec SpecOf(ITEMS_POOLING eItem) {
         case ITEMS_POOLING::Bullet_TowerMagic:
             return {"magic_bolt", 0.0f, std::nullopt, 0.0f, 10};
         case ITEMS_POOLING::BowDetail:
-            return {"bow_detail", 0.0f, std::nullopt, 0.6f, 10};
+            return {"bow_detail", 0.0f, std::nullopt, 1.5f, 10};
         case ITEMS_POOLING::CrackHole:
             return {"effect_crack_hole", 0.0f, std::nullopt, 1.5f, 10};
         case ITEMS_POOLING::BloodOfEnemy:
@@ -75,7 +76,8 @@ EffectSpec SpecOf(ITEMS_POOLING eItem) {
         case ITEMS_POOLING::Smock:
             return {"effect_smoke", 0.0f, Burst(12, kSmoke, kFaded, 1.0f, -1.0f, 0.35f), 1.0f, 10};
         case ITEMS_POOLING::FireFromSky:
-            return {"effect_fire_from_sky", 0.0f, std::nullopt, 0.0f, 7};
+            // The picture is on a child that the falling fire turns (ProjectileTemplates).
+            return {"", 0.0f, std::nullopt, 0.0f, 7};
         case ITEMS_POOLING::CircleLight_Freeze:
             // As wide as the freeze reaches.
             return {"effect_circle_light", 3.6f, std::nullopt, 0.8f, 2};
@@ -84,7 +86,7 @@ EffectSpec SpecOf(ITEMS_POOLING eItem) {
         case ITEMS_POOLING::CircleLight_Hero:
             return {"effect_circle_light", 1.2f, std::nullopt, 0.8f, 4};
         case ITEMS_POOLING::Bullet_RocketLaucher:
-            return {"bullet", 0.0f, std::nullopt, 0.0f, 10};
+            return {"rocket", 0.0f, std::nullopt, 0.0f, 10};
         case ITEMS_POOLING::Explosion_of_Rocket:
             return {"effect_explosion", 0.8f, Burst(20, kFire, kSmoke, 2.5f, 0.0f, 0.25f), 0.8f,
                     10};
@@ -141,6 +143,7 @@ void Build(ITEMS_POOLING eItem, engine::GameObject& root) {
     if (eItem == ITEMS_POOLING::EffEnemyText) {
         AddSkulls(root);
     }
+    ProjectileTemplates::Attach(eItem, root);
     // The freeze block always carries a life: the enemy sets it to the freeze time.
     if (spec.life > 0.0f || eItem == ITEMS_POOLING::FreezeEff) {
         root.AddComponent<TimeLife>().fTimelife = spec.life;

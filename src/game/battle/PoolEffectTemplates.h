@@ -8,8 +8,8 @@ namespace game {
 
 // Plain templates for the pooled effects, one per ITEMS_POOLING value, registered
 // at "Effects/<name>". Each switches itself off after its life (TimeLife), so it
-// returns to its pool. Projectiles get a sprite only: their flight belongs to the
-// projectile components that the towers add.
+// returns to its pool. Projectiles carry their flight instead (ProjectileTemplates)
+// and switch themselves off when they land.
 class PoolEffectTemplates {
   public:
     using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;

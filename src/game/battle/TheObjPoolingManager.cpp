@@ -7,6 +7,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyTemplates.h"
 #include "game/battle/PoolEffectTemplates.h"
+#include "game/towers/Tower.h"
 
 namespace game {
 
@@ -66,6 +67,12 @@ engine::GameObject* TheObjPoolingManager::OBJ_POOLING::CreateOne() {
 }
 
 TheObjPoolingManager::TheObjPoolingManager() : LIST_ENEMY(BuildEnemyList()) {
+    for (std::int32_t i = 0; i < EnumCount<TOWER>(); ++i) {
+        const auto eTower = static_cast<TOWER>(i);
+        if (eTower != TOWER::soldier) {
+            LIST_TOWER.push_back({eTower, Tower::TemplatePath(eTower)});
+        }
+    }
     for (std::int32_t i = 0; i < EnumCount<ITEMS_POOLING>(); ++i) {
         const auto eItem = static_cast<ITEMS_POOLING>(i);
         OBJ_POOLING pool;
@@ -106,6 +113,18 @@ void TheObjPoolingManager::Start() {
 
 TheObjPoolingManager::OBJ_POOLING& TheObjPoolingManager::GetObj(ITEMS_POOLING eItem) {
     return LIST_OBJ_POOLING.at(static_cast<std::size_t>(eItem));
+}
+
+TheObjPoolingManager::OBJ_POOLING& TheObjPoolingManager::GetPoolOf(const std::string& objTemplate) {
+    const auto [entry, made] = templatePools_.try_emplace(objTemplate);
+    OBJ_POOLING& pool = entry->second;
+    if (made) {
+        pool.objTemplate = objTemplate;
+        pool.iNumberOfArray = 1;
+        pool.owner_ = &gameObject();
+        pool.Fill();
+    }
+    return pool;
 }
 
 const std::string& TheObjPoolingManager::GetTower(TOWER eTower) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,9 @@ class TheObjPoolingManager : public engine::Component {
 
     // Entry at the value; the pools are indexed by ITEMS_POOLING.
     OBJ_POOLING& GetObj(ITEMS_POOLING eItem);
+    // The pool of a template that no ITEMS_POOLING value names (the poison flask's
+    // pond), made with one object at the first request; it grows like the others.
+    OBJ_POOLING& GetPoolOf(const std::string& objTemplate);
     // The first entry of the kind; the first entry when none matches (empty when
     // the list is).
     const std::string& GetTower(TOWER eTower) const;
@@ -121,6 +125,7 @@ class TheObjPoolingManager : public engine::Component {
 
   private:
     inline static ManagerInstance<TheObjPoolingManager> instance_;
+    std::map<std::string, OBJ_POOLING> templatePools_;
 };
 
 }  // namespace game

@@ -11,6 +11,9 @@
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
+#include "game/towers/SoldierTemplates.h"
+#include "game/towers/TowerTemplates.h"
+#include "game/skills/SkillZoneTemplates.h"
 
 namespace game {
 
@@ -34,7 +37,10 @@ void BootGame() {
     CreatePersistentManagers();
     EnemyTemplates::RegisterAll();
     PoolEffectTemplates::RegisterAll();
+    SkillZoneTemplates::RegisterAll();
     LevelTemplates::RegisterAll();
+    SoldierTemplates::RegisterAll();
+    TowerTemplates::RegisterAll();
     RegisterGameplayScene();
 }
 

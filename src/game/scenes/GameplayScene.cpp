@@ -11,6 +11,7 @@
 #include "game/battle/TheEnemyPooling.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/foundation/TheEnumManager.h"
+#include "game/skills/SkillZoneTemplates.h"
 
 namespace game {
 
@@ -29,7 +30,9 @@ void BuildGameplayScene() {
     boardMark.AddComponent<engine::SpriteRenderer>("board_mark");
 
     // The enemy pools wait for the level, which the controller loads.
-    engine::GameObject::Create("TheObjPoolingManager").AddComponent<TheObjPoolingManager>();
+    auto& pools =
+        engine::GameObject::Create("TheObjPoolingManager").AddComponent<TheObjPoolingManager>();
+    pools.objSkill_PondOfPoison = SkillZoneTemplates::kPondOfPoison;
     engine::GameObject::Create("TheEnemyPooling").AddComponent<TheEnemyPooling>();
 
     // Last: its Awake loads the level, which brings its own ground.

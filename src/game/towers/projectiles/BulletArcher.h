@@ -56,6 +56,8 @@ class BulletArcher : public BulletBezier {
     void LandArrow();
     void LandExplosive();
     void LandPoison();
+    // A pond of the poison skill's template, from its pool.
+    void LeavePond() const;
 };
 
 }  // namespace game

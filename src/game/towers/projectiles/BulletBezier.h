@@ -5,6 +5,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/SharedEnums.h"
+#include "game/foundation/TheEnumManager.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -59,7 +65,10 @@ class BulletBezier : public engine::Component {
     // not count as an impact.
     virtual void OnLanded() { HitEnemy(); }
 
-    engine::Vector3 Position3D() const;
+    // A pooled effect of that kind, placed at the projectile (z 0) and activated;
+    // null when the pool has none.
+    engine::GameObject* ShowPoolEffect(TheEnumManager::ITEMS_POOLING eItem) const;
+    static void PlaySound(SoundInGame sound);
 
   private:
     std::int32_t damageAtLaunch_ = 0;

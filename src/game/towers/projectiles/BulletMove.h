@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,10 +37,15 @@ class BulletMove : public engine::Component {
     // or more from _startPos. The bolt first aims at the enemy's feet.
     void Shot(engine::Vector2 _startPos, engine::Ref<Enemy> _enemy, Tower& _tower);
 
+    // Hurts the target, if it still exists, by the firing tower's damage (the
+    // damage it had at launch once it has been sold); then the bolt deactivates.
     void HitEnemy();
 
   protected:
     void Update() override;
+
+  private:
+    std::int32_t damageAtLaunch_ = 0;
 };
 
 }  // namespace game
