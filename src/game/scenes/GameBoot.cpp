@@ -11,6 +11,7 @@
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
+#include "game/towers/TowerTemplates.h"
 #include "game/towers/SoldierTemplates.h"
 #include "game/towers/TowerTemplates.h"
 #include "game/skills/SkillZoneTemplates.h"
@@ -39,6 +40,7 @@ void BootGame() {
     PoolEffectTemplates::RegisterAll();
     SkillZoneTemplates::RegisterAll();
     LevelTemplates::RegisterAll();
+    TowerTemplates::RegisterAll();
     SoldierTemplates::RegisterAll();
     TowerTemplates::RegisterAll();
     RegisterGameplayScene();

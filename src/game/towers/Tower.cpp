@@ -3,12 +3,14 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/towers/projectiles/BulletBezier.h"
 
 namespace game {
 
@@ -131,16 +133,54 @@ void Tower::PlaceAt(engine::Vector2 pos) {
     transform().SetPosition(vCurrentPos);
 }
 
-void Tower::ShowLevelUpEffect() {
-    TheObjPoolingManager* pools = TheObjPoolingManager::Instance();
-    if (pools == nullptr) {
+void Tower::ShowLevel(int _level, bool _animate) {
+    if (engine::GameObject* mount = m_objMount.get()) {
+        engine::Vector3 deck = mount->transform().localPosition();
+        deck.y = LIST_MOUNT_HEIGHT.at(static_cast<std::size_t>(_level));
+        mount->transform().SetLocalPosition(deck);
+    }
+    if (!_animate) {
         return;
     }
-    if (engine::GameObject* effect =
-            pools->GetObj(TheEnumManager::ITEMS_POOLING::Effect_LevelUp).GetItem()) {
+    if (engine::GameObject* effect = TakeFromPool(ITEMS_POOLING::Effect_LevelUp)) {
         effect->transform().SetPosition(vCurrentPos);
         effect->SetActive(true);
     }
+}
+
+void Tower::ShowLevelSprite(const engine::Ref<engine::SpriteRenderer>& render,
+                            const LevelSprites& sprites, int _level) {
+    if (engine::SpriteRenderer* sprite = render.get()) {
+        sprite->SetSprite(sprites.at(static_cast<std::size_t>(_level)));
+    }
+}
+
+void Tower::ShowLevelBody(const LevelBodies& bodies, int _level) {
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+        if (engine::GameObject* body = bodies[i].get()) {
+            body->SetActive(static_cast<int>(i) == _level);
+        }
+    }
+}
+
+BulletBezier* Tower::LaunchArcBullet(ITEMS_POOLING eItem, engine::Vector2 start, Enemy& target) {
+    if (!target.gameObject().activeInHierarchy()) {
+        return nullptr;
+    }
+    engine::GameObject* item = TakeFromPool(eItem);
+    BulletBezier* bullet = item != nullptr ? item->GetComponent<BulletBezier>() : nullptr;
+    if (bullet == nullptr) {
+        return nullptr;
+    }
+    item->SetActive(true);
+    item->transform().SetPosition({start.x, start.y, 0.0f});
+    bullet->Shot(start, &target, *this);
+    return bullet;
+}
+
+engine::GameObject* Tower::TakeFromPool(ITEMS_POOLING eItem) {
+    TheObjPoolingManager* pools = TheObjPoolingManager::Instance();
+    return pools != nullptr ? pools->GetObj(eItem).GetItem() : nullptr;
 }
 
 void Tower::PlaySound(SoundInGame sound) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -11,10 +12,12 @@
 
 namespace engine {
 class GameObject;
-}
+class SpriteRenderer;
+}  // namespace engine
 
 namespace game {
 
+class BulletBezier;
 class Enemy;
 
 // The base of every tower kind, of the barracks and of the soldier. It owns the
@@ -32,6 +35,10 @@ class Tower : public engine::Component {
   public:
     using TOWER = TheEnumManager::TOWER;
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
+    using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
+    // One entry per level, indexed by TOWER_LEVEL.
+    using LevelSprites = std::array<std::string, 4>;
+    using LevelBodies = std::array<engine::Ref<engine::GameObject>, 4>;
 
     static constexpr const char* kFindTimer = "FindCurrentEnemy";
     static constexpr const char* kAttackTimer = "Attack";
@@ -50,6 +57,11 @@ class Tower : public engine::Component {
     engine::Ref<Enemy> CURRENT_ENEMY;
     // The range circle child, scaled to fRange; null for units without one.
     engine::Ref<engine::GameObject> m_objCricleRange;
+    // The child that carries the figures, pods and firing points: SetTowerRender
+    // stands it on the level's deck, LIST_MOUNT_HEIGHT[level] above the footprint.
+    // Null for units without one.
+    engine::Ref<engine::GameObject> m_objMount;
+    std::array<float, 4> LIST_MOUNT_HEIGHT{};
 
     // The target of the "Attack" timer: the virtual Attack with the current target
     // while it still exists (a retired enemy still exists, parked far away).
@@ -91,8 +103,20 @@ class Tower : public engine::Component {
     // The kinds that keep their target: it stays while it lies within fRange
     // (inclusive); otherwise the base search runs.
     void KeepOrFindTarget();
-    // The "Effect_LevelUp" pool effect at the tower (the level pictures on an upgrade).
-    void ShowLevelUpEffect();
+    // The common part of the kinds' level pictures: the mount on the level's deck,
+    // and on an upgrade (animate) the "Effect_LevelUp" pool effect at the tower.
+    void ShowLevel(int _level, bool _animate);
+    // The tower picture of the level (the kinds with one picture).
+    static void ShowLevelSprite(const engine::Ref<engine::SpriteRenderer>& render,
+                                const LevelSprites& sprites, int _level);
+    // Only the body of the level active (the kinds with one body per level).
+    static void ShowLevelBody(const LevelBodies& bodies, int _level);
+    // Activates a projectile of the pool at the start point (z 0) and launches it
+    // on its arc at the target. Null when the pool gives none, or when the target
+    // has retired: it waits far off the map, and the shot would fly there.
+    BulletBezier* LaunchArcBullet(ITEMS_POOLING eItem, engine::Vector2 start, Enemy& target);
+    // Takes the free object of a pool; null when the battle has none to give.
+    static engine::GameObject* TakeFromPool(ITEMS_POOLING eItem);
     static void PlaySound(SoundInGame sound);
 
   private:

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "EnemyBattleFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/foundation/SharedEnums.h"
+#include "game/towers/Tower.h"
+
+namespace test_fixtures {
+
+// The battle of EnemyBattle with towers built from their templates, and the sounds
+// and notices the towers ask for through the battle controller's hooks (the sound
+// player and the notice popup come later).
+class TowerBattle : public EnemyBattle {
+  public:
+    using TOWER = game::TheEnumManager::TOWER;
+    using TOWER_LEVEL = game::TheEnumManager::TOWER_LEVEL;
+    using ITEMS_POOLING = game::TheEnumManager::ITEMS_POOLING;
+
+    explicit TowerBattle(std::vector<ENEMY> kinds = {ENEMY::enemy_fat_man,
+                                                     ENEMY::enemy_flying_wood})
+        : EnemyBattle({{{-8.0f, 0.0f}, {8.0f, 0.0f}}}, std::move(kinds)),
+          savedHooks_(game::MainCode_Gameplay::HOOKS) {
+        auto& hooks = game::MainCode_Gameplay::HOOKS;
+        hooks.PlaySoundInGame = [this](game::SoundInGame s) { sounds.push_back(s); };
+        hooks.ShowNote = [this](game::NoteID note) { notes.push_back(note); };
+    }
+    ~TowerBattle() { game::MainCode_Gameplay::HOOKS = savedHooks_; }
+
+    // Built where a placement stood; its first frame has run (timers started).
+    template <class Kind = game::Tower>
+    Kind& Build(TOWER kind, engine::Vector2 at) {
+        engine::GameObject* object =
+            engine::Instantiate(game::Tower::TemplatePath(kind), {at.x, at.y, 0.0f});
+        Kind* tower = object->GetComponent<Kind>();
+        harness.Frames(1);
+        return *tower;
+    }
+
+    // Paid upgrades up to the level, with exactly the coins each one costs.
+    void UpgradeTo(game::Tower& tower, TOWER_LEVEL level) {
+        while (tower.eTowerLevel < level) {
+            SetCoins(tower.m_myTowerData.iPriceToUpgrade);
+            tower.UpgradeTower();
+        }
+    }
+
+    void SetCoins(std::int32_t coins) { level->iOriginalCoin.SetValue(coins); }
+    std::int32_t Coins() const { return level->iOriginalCoin.Value(); }
+
+    int ActiveInPool(ITEMS_POOLING eItem) const {
+        int active = 0;
+        for (const auto& item : Pools().GetObj(eItem).Array) {
+            active += item && item->activeInHierarchy() ? 1 : 0;
+        }
+        return active;
+    }
+
+    int Played(game::SoundInGame sound) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+    }
+
+    std::vector<game::SoundInGame> sounds;
+    std::vector<game::NoteID> notes;
+
+  private:
+    game::MainCode_Gameplay::Hooks savedHooks_;
+};
+
+}  // namespace test_fixtures
