@@ -4,11 +4,30 @@
 #include <cmath>
 #include <limits>
 
+#include "tools/synth/OnePoleFilter.h"
+
 namespace tools::synth {
 
 namespace {
 
 constexpr std::size_t kWindowFrames = kSampleRate / 10;
+
+// The ear curve: a high pass at 100 Hz plus about 4 dB more above 1.5 kHz.
+class EarWeighting {
+  public:
+    EarWeighting() {
+        bass_.SetCutoff(100.0);
+        presence_.SetCutoff(1500.0);
+    }
+    double Next(float x) {
+        const float heard = bass_.HighPass(x);
+        return heard + 0.6f * presence_.HighPass(heard);
+    }
+
+  private:
+    OnePoleFilter bass_;
+    OnePoleFilter presence_;
+};
 
 double ToDb(double amplitude) {
     return amplitude > 0.0 ? 20.0 * std::log10(amplitude)
@@ -24,10 +43,12 @@ double Loudness::LevelDb(const Sound& sound) {
     }
     // Running sums of squares over all channels give every window's energy at once.
     std::vector<double> energy(frames + 1, 0.0);
+    std::vector<EarWeighting> ears(sound.channels.size());
     for (std::size_t i = 0; i < frames; ++i) {
         double square = 0.0;
-        for (const std::vector<float>& channel : sound.channels) {
-            square += static_cast<double>(channel[i]) * channel[i];
+        for (std::size_t c = 0; c < sound.channels.size(); ++c) {
+            const double heard = ears[c].Next(sound.channels[c][i]);
+            square += heard * heard;
         }
         energy[i + 1] = energy[i] + square / static_cast<double>(sound.channels.size());
     }

@@ -13,7 +13,9 @@ struct LoudnessResult {
 
 // Makes clips equally loud: the level of a sound is the RMS of its loudest
 // 100 ms, in dB of full scale, which follows how loud a short effect seems better
-// than the peak does. The peak never passes the ceiling, so nothing clips.
+// than the peak does. It is measured through a rough ear curve (bass below 100 Hz
+// counts less, presence above 1.5 kHz more), so that a boom and a click of the same
+// level sound alike. The peak never passes the ceiling, so nothing clips.
 class Loudness {
   public:
     static constexpr double kCeilingDb = -1.0;
