@@ -32,9 +32,7 @@ constexpr const char* kMoveClip = "Move";
 constexpr const char* kAttackClip = "Attack";
 // Figures stand with their feet at a fifth of the image's height.
 constexpr engine::Vector2 kFeetPivot{0.5f, 0.2f};
-constexpr engine::Vector2 kBarSize{0.8f, 0.1f};
-constexpr engine::Color kBarBack{0.15f, 0.1f, 0.08f, 0.85f};
-constexpr engine::Color kBarFill{0.85f, 0.15f, 0.1f, 1.0f};
+constexpr WorldBar::Look kBarLook{{0.15f, 0.1f, 0.08f, 0.85f}, {0.85f, 0.15f, 0.1f, 1.0f}};
 
 // Thrown inside ParseLook only, to leave the readers at the first fault.
 struct Fault {
@@ -178,26 +176,6 @@ engine::GameObject& AddRenderChild(engine::GameObject& root, const EnemyLook& lo
     return render;
 }
 
-engine::GameObject& AddBarSprite(engine::GameObject& bar, const char* name, engine::Color colour,
-                                 int order) {
-    engine::GameObject& part = bar.CreateChild(name);
-    auto& sprite = part.AddComponent<engine::SpriteRenderer>(std::string("fx_bar"));
-    sprite.SetSize(kBarSize);
-    sprite.SetPivot({0.0f, 0.5f});
-    sprite.SetColor(colour);
-    sprite.SetSortingOrder(order);
-    part.transform().SetLocalPosition({-kBarSize.x / 2.0f, 0.0f, 0.0f});
-    return part;
-}
-
-void AddHealthBar(engine::GameObject& root, const EnemyLook& look) {
-    engine::GameObject& bar = root.CreateChild("HpBar");
-    bar.transform().SetLocalPosition({look.barOffset.x, look.barOffset.y, 0.0f});
-    auto& worldBar = bar.AddComponent<WorldBar>();
-    worldBar._bg = &AddBarSprite(bar, "Background", kBarBack, 0);
-    worldBar._fg = &AddBarSprite(bar, "Fill", kBarFill, 1);
-}
-
 void Build(ENEMY eEnemy, const EnemyLook& look, engine::GameObject& root) {
     root.SetLayer(engine::Layer::IgnoreRaycast);
     auto& enemy = root.AddComponent<Enemy>();
@@ -222,7 +200,7 @@ void Build(ENEMY eEnemy, const EnemyLook& look, engine::GameObject& root) {
     body.transform().SetLocalPosition({look.bodyPoint.x, look.bodyPoint.y, 0.0f});
     enemy.m_tranBodyPoint = &body;
 
-    AddHealthBar(root, look);
+    WorldBar::AddTo(root, look.barOffset, kBarLook);
 }
 
 // The shipped look, or a plain one (the kind's name as its sprite) after logging

@@ -86,7 +86,10 @@ engine::GameObject& LevelBuilder::BuildRoads(engine::GameObject& root,
         AddRoadLine(road, points, kRoadBorderWidth, look.border, 0);
         AddRoadLine(road, points, kRoadFillWidth, look.fill, 1);
         for (std::size_t k = 0; k < points.size(); ++k) {
-            road.CreateChild("P" + std::to_string(k)).transform().SetPosition(At(points[k]));
+            engine::GameObject& point = road.CreateChild("P" + std::to_string(k));
+            point.transform().SetPosition(At(points[k]));
+            // A barracks sends its soldiers to the nearby road point of this tag.
+            point.SetTag("isRoad");
         }
     }
     return group;

@@ -11,10 +11,9 @@
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
-#include "game/towers/TowerTemplates.h"
+#include "game/skills/SkillZoneTemplates.h"
 #include "game/towers/SoldierTemplates.h"
 #include "game/towers/TowerTemplates.h"
-#include "game/skills/SkillZoneTemplates.h"
 
 namespace game {
 
@@ -42,7 +41,6 @@ void BootGame() {
     LevelTemplates::RegisterAll();
     TowerTemplates::RegisterAll();
     SoldierTemplates::RegisterAll();
-    TowerTemplates::RegisterAll();
     RegisterGameplayScene();
 }
 

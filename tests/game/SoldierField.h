@@ -1,0 +1,54 @@
+#pragma once
+
+// Soldiers on a paused battle field: the enemies stand where a case puts them,
+// while the soldiers walk and fight on game time.
+
+#include <vector>
+
+#include "EnemyBattleFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/towers/Soldier.h"
+#include "game/towers/SoldierTemplates.h"
+
+namespace test_fixtures {
+
+// Records the battle sounds while it lives.
+class BattleSounds {
+  public:
+    BattleSounds() {
+        game::MainCode_Gameplay::HOOKS.PlaySoundInGame = [this](game::SoundInGame sound) {
+            played.push_back(sound);
+        };
+    }
+    ~BattleSounds() { game::MainCode_Gameplay::HOOKS.PlaySoundInGame = nullptr; }
+    BattleSounds(const BattleSounds&) = delete;
+    BattleSounds& operator=(const BattleSounds&) = delete;
+
+    std::vector<game::SoundInGame> played;
+};
+
+// A soldier of the level created at the point, before its first frame.
+inline game::Soldier& CreateSoldier(
+    engine::Vector2 at,
+    game::TheEnumManager::TOWER_LEVEL level = game::TheEnumManager::TOWER_LEVEL::level_1) {
+    engine::GameObject* object =
+        engine::Instantiate(game::SoldierTemplates::TemplatePath(level), {at.x, at.y, at.y});
+    return *object->GetComponent<game::Soldier>();
+}
+
+// Soldiers that are still in the scene and not dying.
+inline std::vector<game::Soldier*> LivingSoldiers() {
+    std::vector<game::Soldier*> found;
+    for (engine::GameObject* root : engine::Runtime::Current().roots()) {
+        game::Soldier* soldier = root->GetComponent<game::Soldier>();
+        if (soldier != nullptr && !root->destroyRequested()) {
+            found.push_back(soldier);
+        }
+    }
+    return found;
+}
+
+}  // namespace test_fixtures
