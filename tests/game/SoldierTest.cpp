@@ -103,6 +103,25 @@ TEST_F(SoldierTest, ItFightsAGroundEnemyNearHomeAndWalksBackWhenTheEnemyDies) {
     EXPECT_LT(DistanceBetween(PositionOf(*soldier), home), Soldier::kAtHome);
 }
 
+TEST_F(SoldierTest, ASoldierOnTheRoadStopsAWalkingEnemyAndKillsIt) {
+    Enemy& enemy = battle.Spawn();  // walks from (-8, 0) to the right
+    const engine::Vector2 home{0.0f, 0.5f};
+    const engine::Ref<Soldier> soldier = &CreateSoldier(home);
+
+    ASSERT_TRUE(battle.harness.AdvanceUntil(
+        [&] { return enemy.isStatus(Enemy::STATUS::Attacking); }, 12.0f));
+    const float heldAt = enemy.CurrentPos().x;
+    EXPECT_LT(heldAt, home.x);
+    battle.harness.Advance(1.0f);
+    EXPECT_EQ(enemy.CurrentPos().x, heldAt);
+
+    const std::int32_t coins = battle.level->iOriginalCoin.Value();
+    ASSERT_TRUE(
+        battle.harness.AdvanceUntil([&] { return !enemy.gameObject().activeInHierarchy(); }, 8.0f));
+    EXPECT_EQ(battle.level->iOriginalCoin.Value(), coins + enemy.m_enemyData.iCoin);
+    EXPECT_TRUE(UntilStatus(soldier, STATUS::Idle, 3.0f));
+}
+
 TEST_F(SoldierTest, ASoldierStillWalkingToAVanishedEnemyIdlesAtThatSpot) {
     Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
     const engine::Vector2 home{0.0f, 1.9f};
