@@ -244,6 +244,11 @@ TEST_F(SynthTest, AFaultyDefinitionIsNamedWithItsLineAndTheOthersAreStillWritten
          "l.music:8: no [pattern q]"},
         {"m.music", "[music]\n[pattern p]\ninstrument = drums\nnotes = x:16\n",
          "m.music:3: no [instrument drums]"},
+        // At 30 beats a minute a bar lasts 8 s: a slipped count would render for hours.
+        {"n.music",
+         "[music]\ntempo = 30\n[instrument i]\n[layer]\n[pattern p]\ninstrument = i\n"
+         "notes = C4:16\n[arrangement]\nplay = p*100\n",
+         "n.music:9: this line lasts more than 600 s"},
     };
     for (const Case& c : cases) {
         Define(c.file, c.text);

@@ -74,7 +74,7 @@ LoudnessResult Loudness::Normalise(Sound& sound, double targetDb) {
     const double level = LevelDb(sound);
     const double peak = PeakDb(sound);
     if (!std::isfinite(level)) {
-        return {targetDb, level, peak, false};
+        return {targetDb, level, false};
     }
     double gainDb = targetDb - level;
     const bool limited = peak + gainDb > kCeilingDb;
@@ -87,7 +87,7 @@ LoudnessResult Loudness::Normalise(Sound& sound, double targetDb) {
             x *= gain;
         }
     }
-    return {targetDb, level + gainDb, peak + gainDb, limited};
+    return {targetDb, level + gainDb, limited};
 }
 
 }  // namespace tools::synth

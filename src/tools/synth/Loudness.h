@@ -7,7 +7,6 @@ namespace tools::synth {
 struct LoudnessResult {
     double targetDb = 0.0;
     double levelDb = 0.0;      // after scaling
-    double peakDb = 0.0;       // after scaling
     bool peakLimited = false;  // the peak ceiling kept the level below its target
 };
 

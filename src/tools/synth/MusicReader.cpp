@@ -20,10 +20,19 @@ int IndexOf(const std::vector<Named>& items, std::string_view name) {
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
+// A piece this long is a slip of the pen (a count too many), not music.
+constexpr double kMaxSeconds = 600.0;
+
 void RequireName(const Section& section) {
     if (section.name.empty()) {
         throw SynthError(section.line,
                          "[" + section.kind + "] needs a name: [" + section.kind + " NAME]");
+    }
+}
+
+void RejectName(const Section& section) {
+    if (!section.name.empty()) {
+        throw SynthError(section.line, "[" + section.kind + "] takes no name");
     }
 }
 
@@ -47,11 +56,14 @@ class Reader {
             if (section.kind == "pattern") {
                 ReadPattern(section);
             } else if (section.kind == "arrangement") {
+                RejectName(section);
                 if (arrangement != nullptr) {
                     throw SynthError(section.line, "a second [arrangement] (the first is on line " +
                                                        std::to_string(arrangement->line) + ")");
                 }
                 arrangement = &section;
+            } else if (section.kind == "music") {
+                throw SynthError(section.line, "a second [music] section");
             } else if (section.kind != "instrument" && section.kind != "layer") {
                 throw SynthError(section.line, "unknown section [" + section.kind +
                                                    "]; music has [music], [instrument], "
@@ -67,6 +79,7 @@ class Reader {
 
   private:
     void ReadMusic(const Section& section) {
+        RejectName(section);
         SectionReader reader(section);
         music_.tempo = reader.Number("tempo", music_.tempo, {30.0, 300.0});
         music_.beatsPerBar = reader.Integer("beats_per_bar", music_.beatsPerBar, 1, 16);
@@ -79,6 +92,7 @@ class Reader {
 
     void ReadInstrumentOrLayer(const Section& section) {
         if (section.kind == "layer") {
+            RejectName(section);
             if (!lastWasInstrument_) {
                 throw SynthError(section.line,
                                  "a [layer] belongs to the [instrument NAME] just above it");
@@ -173,6 +187,11 @@ class Reader {
                                    : music_.patterns[static_cast<std::size_t>(pattern)].steps;
             line.insert(line.end(), static_cast<std::size_t>(times), pattern);
             steps += times * length;
+            if (steps * music_.secondsPerStep() > kMaxSeconds) {
+                throw SynthError(entry.line, "this line lasts more than " +
+                                                 std::to_string(static_cast<int>(kMaxSeconds)) +
+                                                 " s, the longest a piece may last");
+            }
         }
         return line;
     }
