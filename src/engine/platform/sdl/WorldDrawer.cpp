@@ -81,8 +81,8 @@ void WorldDrawer::DrawSprite(const SpriteRenderer& sprite) {
     painter_.DrawTriangles(image.texture, vertices, indices);
 }
 
-// One strip along the points; at each inner point the edge is offset along the
-// mean of the two segments' normals, so segments join without gaps.
+// One strip along the points; each point is widened across the direction from
+// the point before it to the point after it, so segments join without gaps.
 void WorldDrawer::DrawLine(const LineRenderer& line) {
     const std::vector<Vector2> points = line.WorldPoints();
     std::vector<float> along(points.size(), 0.0f);
