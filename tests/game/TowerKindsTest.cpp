@@ -8,6 +8,7 @@
 #include "TowerBattle.h"
 #include "engine/core/Time.h"
 #include "engine/render/Animator.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/towers/TowerArcher.h"
@@ -161,7 +162,13 @@ TEST_F(TowerKindsTest, LightningHitsTheTargetAndSplashesAFifthAroundIt) {
     EXPECT_EQ(target.m_enemyData.iHP, targetHp - 48 - 9) << "its own body is in the splash";
     EXPECT_EQ(neighbour.m_enemyData.iHP, neighbourHp - 9);
     EXPECT_EQ(battle.Played(SoundInGame::attack_thunder), 1);
-    EXPECT_TRUE(tower.m_MainTheElectric1->gameObject().activeSelf()) << "the lightning line";
+    const game::TheElectric& line = *tower.m_MainTheElectric1;
+    ASSERT_TRUE(line.gameObject().activeSelf()) << "the lightning line";
+    const std::vector<engine::Vector2> points = line.m_lineRenderer->WorldPoints();
+    ASSERT_EQ(points.size(), 2u);
+    const engine::Vector3 emitter = line.transform().position();
+    EXPECT_EQ(points[0], (engine::Vector2{emitter.x, emitter.y}));
+    EXPECT_EQ(points[1], target.BulletPos());
     EXPECT_EQ(tower.m_MainTheElectric2, nullptr);
     EXPECT_TRUE(tower.m_objThunder->activeSelf());
     battle.harness.Advance(game::TowerElectric::kStrikeSeconds + 0.05f);

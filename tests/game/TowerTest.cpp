@@ -152,6 +152,19 @@ TEST_F(TowerTest, UpgradeShortOfOneCoinOnlyShowsTheNotice) {
     EXPECT_EQ(battle.notes, std::vector<game::NoteID>{game::NoteID::NotEnoughtCoin});
 }
 
+TEST_F(TowerTest, ATowerAtTheLastLevelUpgradesNoFurther) {
+    game::Tower& tower = battle.Build(TOWER::tower_archer, {0.0f, 0.0f});
+    battle.UpgradeTo(tower, TOWER_LEVEL::level_4);
+    battle.SetCoins(1000);
+    battle.sounds.clear();
+
+    tower.UpgradeTower();
+
+    EXPECT_EQ(tower.eTowerLevel, TOWER_LEVEL::level_4);
+    EXPECT_EQ(battle.Coins(), 1000);
+    EXPECT_TRUE(battle.sounds.empty());
+}
+
 TEST_F(TowerTest, SaleRefundsTheReachedLevelsValueAndRemovesTheTower) {
     game::Tower& tower = battle.Build(TOWER::tower_archer, {0.0f, 0.0f});
     battle.UpgradeTo(tower, TOWER_LEVEL::level_3);

@@ -92,7 +92,8 @@ void Tower::KeepOrFindTarget() {
 
 void Tower::UpgradeTower() {
     TheLevel* level = TheLevel::Instance();
-    if (level == nullptr) {
+    // There is no level past level_4 (its row asks 0 coins for the next one).
+    if (level == nullptr || eTowerLevel == TOWER_LEVEL::level_4) {
         return;
     }
     const std::int32_t price = m_myTowerData.iPriceToUpgrade;

@@ -68,7 +68,7 @@ class Tower : public engine::Component {
     void Attack();
     // Pays the next level from the battle's coins and restarts both timers; the
     // notice NotEnoughtCoin and nothing else when the coins do not reach the price.
-    // The board calls it only below level_4.
+    // Nothing at level_4.
     void UpgradeTower();
     // Refunds the reached level's iValueOfSell and destroys the tower.
     void SellTower();
