@@ -47,8 +47,6 @@ class Strike {
           twin_(layer.wave, layer.duty, MixSeed(seed, 7)),
           modulator_(Waveform::Sine, 0.5, 0) {}
 
-    double length() const { return length_; }
-
     void AddTo(std::vector<float>& out, std::size_t offset) {
         const std::size_t frames = Frames(length_);
         if (out.size() < offset + frames) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -34,9 +34,9 @@ std::string Where(const fs::path& file, int line) {
 }
 
 std::string Decibels(double db) {
-    const double tenths = std::round(db * 10.0) / 10.0;
-    std::string text = std::to_string(tenths);
-    return text.substr(0, text.find('.') + 2) + " dB";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f dB", db);
+    return text;
 }
 
 void Render(Job& job) {
