@@ -6,7 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -93,7 +93,10 @@ std::optional<std::string> Files::ReadFile(const fs::path& path) {
         return std::nullopt;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // One bulk read: a character iterator is slow on large files in debug builds.
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    std::string contents = std::move(buffer).str();
     if (!in.is_open() || in.bad()) {
         LogFailure("read", path, Reason(errno));
         return std::nullopt;
