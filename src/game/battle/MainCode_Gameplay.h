@@ -44,6 +44,8 @@ class MainCode_Gameplay : public engine::Component {
         // is selected.
         std::function<void(engine::Vector2 worldPoint)> ActivateSkill;
         std::function<bool()> IsSkillSelected;
+        // Ends the selection of the selected skill (opening the placement board does).
+        std::function<void()> DeselectSkill;
         // The HUD closes its skill board. Animated.
         std::function<void()> HideSkillBoard;
         std::function<void()> PlayBattleMusic;

@@ -7,11 +7,18 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/LevelTemplates.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheEnemyPooling.h"
+#include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
+#include "game/config/TheDataManager.h"
 #include "game/foundation/TheEnumManager.h"
+#include "game/screens/Note.h"
 #include "game/skills/SkillZoneTemplates.h"
+#include "game/towers/TheButtonTower.h"
+#include "game/towers/Tower.h"
+#include "game/towers/TowerBoardBuilder.h"
 
 namespace game {
 
@@ -20,11 +27,12 @@ namespace {
 void BuildGameplayScene() {
     engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
 
-    // The HUD's widgets arrive with the HUD; the canvas is here so that whatever it
-    // shows takes taps away from the field.
+    // The rest of the HUD arrives with the HUD; whatever the canvas shows takes taps
+    // away from the field.
     engine::GameObject& hud = engine::GameObject::Create("HUD");
     hud.SetLayer(engine::Layer::UI);
     hud.AddComponent<engine::Canvas>();
+    TowerBoardBuilder::Build(hud);
 
     engine::GameObject& boardMark = engine::GameObject::Create("BoardMark");
     boardMark.AddComponent<engine::SpriteRenderer>("board_mark");
@@ -33,6 +41,11 @@ void BuildGameplayScene() {
     auto& pools =
         engine::GameObject::Create("TheObjPoolingManager").AddComponent<TheObjPoolingManager>();
     pools.objSkill_PondOfPoison = SkillZoneTemplates::kPondOfPoison;
+    for (const TheEnumManager::TOWER kind : TheDataManager::kBuildableTowers) {
+        pools.LIST_TOWER.push_back({kind, Tower::TemplatePath(kind)});
+    }
+    pools.objTowerPos_OfGlassMaps = LevelTemplates::kTowerPosOfGlassMaps;
+    pools.objTowerPos_OfSnowMaps = LevelTemplates::kTowerPosOfSnowMaps;
     engine::GameObject::Create("TheEnemyPooling").AddComponent<TheEnemyPooling>();
 
     // Last: its Awake loads the level, which brings its own ground.
@@ -41,10 +54,20 @@ void BuildGameplayScene() {
     controller.m_BoardMark = boardMark;
 }
 
+// Until the sound player exists, the battle's sounds play through the level's source.
+void PlayThroughLevel(SoundInGame sound) {
+    if (TheLevel* level = TheLevel::Instance()) {
+        level->PlaySound(sound);
+    }
+}
+
 }  // namespace
 
 void RegisterGameplayScene() {
     engine::SceneManager::Register(ToString(TheEnumManager::SCENE::Gameplay), BuildGameplayScene);
+    TheButtonTower::FillHooks();
+    MainCode_Gameplay::HOOKS.PlaySoundInGame = PlayThroughLevel;
+    MainCode_Gameplay::HOOKS.ShowNote = [](NoteID note) { Note::ShowPopupNote(note); };
 }
 
 }  // namespace game

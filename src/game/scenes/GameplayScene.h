@@ -2,8 +2,9 @@
 
 namespace game {
 
-// Registers the battle scene, "Gameplay": its camera, HUD canvas, board marker,
-// pools and controller, which loads the chosen level when the scene is built.
+// Registers the battle scene, "Gameplay": its camera, HUD canvas with the placement
+// board, board marker, pools and controller, which loads the chosen level when the
+// scene is built. Fills the controller's hooks of the board, the notice and the sound.
 void RegisterGameplayScene();
 
 }  // namespace game

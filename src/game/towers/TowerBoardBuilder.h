@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "game/foundation/TheEnumManager.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class TheButtonTower;
+
+// Lays out the placement board on the battle HUD: a wooden panel at the bottom edge
+// that slides up from below, with one buy button per kind on its buy face and the
+// upgrade and sell buttons on its other face.
+class TowerBoardBuilder {
+  public:
+    using TOWER = TheEnumManager::TOWER;
+
+    TowerBoardBuilder() = delete;
+
+    // Left to right, in the order the kinds unlock.
+    static constexpr std::array<TOWER, 7> kKinds{
+        TOWER::tower_archer,         TOWER::tower_cannonner, TOWER::tower_magic,
+        TOWER::tower_poison,         TOWER::tower_gunmen,    TOWER::tower_thunder,
+        TOWER::tower_rocket_laucher,
+    };
+
+    // The buy button object of a kind: "Buy_Button_Archer", "Buy_Button_RocketLaucher".
+    static std::string BuyButtonName(TOWER kind);
+
+    static TheButtonTower& Build(engine::GameObject& hudCanvas);
+};
+
+}  // namespace game

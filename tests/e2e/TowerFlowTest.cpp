@@ -1,0 +1,433 @@
+// Towers bought, upgraded and sold as a player does it: tap a placement or a tower
+// on the field, click the board's buttons, wait. The levels are the fixtures of
+// fixtures/Levels, except for the shipped first level at the end.
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Runtime.h"
+#include "engine/io/Resources.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle/MainCode_Gameplay.h"
+#include "game/battle/TheItems.h"
+#include "game/battle/TheLevel.h"
+#include "game/battle/TheStartingWaveMark.h"
+#include "game/config/TheDataManager.h"
+#include "game/foundation/TheGameStatusManager.h"
+#include "game/screens/Note.h"
+#include "game/screens/animation/TweenAnimation.h"
+#include "game/towers/BuyTowerButton.h"
+#include "game/towers/TheButtonTower.h"
+#include "game/towers/Tower.h"
+#include "support/Harness.h"
+
+namespace {
+
+using engine::Vector2;
+using game::BuyTowerButton;
+using game::TheButtonTower;
+using game::TheLevel;
+using game::Tower;
+using GAME_STATUS = game::TheGameStatusManager::GAME_STATUS;
+using ITEMS = game::TheEnumManager::ITEMS;
+using TOWER = game::TheEnumManager::TOWER;
+using TOWER_LEVEL = game::TheEnumManager::TOWER_LEVEL;
+
+// Fixture levels.
+// 1000 coins, 1000 hearts, 6 waves of enemy_bad along y = 0; placements 1.6 off the road.
+constexpr int kWorkshop = 5;
+constexpr Vector2 kWorkshopPlacements[] = {{0.0f, 1.6f},   {-3.0f, 1.6f}, {3.0f, 1.6f},
+                                           {-3.0f, -1.6f}, {0.0f, -1.6f}, {3.0f, -1.6f},
+                                           {6.0f, 1.6f}};
+// A snow map with 70 coins: exactly one archer.
+constexpr int kSnowWithEightyCoins = 6;
+constexpr Vector2 kSnowPlacements[] = {{0.0f, 2.5f}, {3.0f, -2.5f}};
+
+// Longer than the board's slide in: a button is clicked where it comes to rest.
+constexpr float kSlideSeconds = 0.35f;
+constexpr int kTappable = ~engine::Physics2D::LayerBit(engine::Layer::IgnoreRaycast);
+
+class TowerFlow : public ::testing::Test {
+  protected:
+    // A fresh game with the player's record as a new player has it (or every kind
+    // unlocked), and the battle of the level.
+    void StartBattle(int levelNumber, bool allKindsUnlocked = false) {
+        harness_.reset();
+        harness_ = std::make_unique<testing_support::Harness>();
+        harness().Frames(1);  // the data manager reads the tables and the player record
+        auto& player = game::TheDataManager::THE_PLAYER_DATA;
+        player.iCurrentLevel = levelNumber - 1;
+        for (const TOWER kind : game::TheDataManager::kBuildableTowers) {
+            player.SetUnlockTower(kind, allKindsUnlocked && kind != TOWER::tower_soldier);
+        }
+        harness().LoadScene("Gameplay");
+        harness().Frames(1);
+    }
+
+    testing_support::Harness& harness() { return *harness_; }
+
+    static TheLevel& Level() {
+        TheLevel* level = TheLevel::Instance();
+        if (level == nullptr) {
+            throw std::runtime_error("no level controller is running");
+        }
+        return *level;
+    }
+    static std::int32_t Coins() { return Level().iOriginalCoin.Value(); }
+
+    static TheButtonTower& Board() {
+        TheButtonTower* board = TheButtonTower::Instance();
+        if (board == nullptr) {
+            throw std::runtime_error("the battle has no placement board");
+        }
+        return *board;
+    }
+    static bool BuyFaceShown() { return Board().objBoardBuyTower->activeInHierarchy(); }
+    static bool UpgradeFaceShown() { return Board().objBoardUpradeTower->activeInHierarchy(); }
+    static BuyTowerButton& BuyButton(TOWER kind) {
+        return *Board().GetButtonConfig(kind).buButtonBuyTower;
+    }
+    static engine::Vector3 BoardPosition() { return Board().transform().localPosition(); }
+    static engine::Button& UpgradeButton() { return *Board().buUpgradeTower; }
+    static engine::Button& SellButton() { return *Board().buSellTower; }
+    static std::string Label(const engine::Button& button) {
+        return button.gameObject().GetComponentInChildren<engine::Text>(true)->text();
+    }
+    static bool UpgradeCoinShown() {
+        return UpgradeButton().transform().GetChild(0)->gameObject().activeSelf();
+    }
+
+    // What the field shows at a point: the tappable object there, if any.
+    static engine::GameObject* TappableAt(Vector2 at) {
+        const engine::Collider2D* hit = engine::Physics2D::OverlapPoint(at, kTappable);
+        return hit != nullptr ? &hit->gameObject() : nullptr;
+    }
+    static Tower* TowerAt(Vector2 at) {
+        engine::GameObject* object = TappableAt(at);
+        return object != nullptr ? object->GetComponent<Tower>() : nullptr;
+    }
+    static engine::GameObject* PlacementAt(Vector2 at) {
+        engine::GameObject* object = TappableAt(at);
+        const auto* item = object != nullptr ? object->GetComponent<game::TheItems>() : nullptr;
+        return item != nullptr && item->m_items == ITEMS::PointBuilding ? object : nullptr;
+    }
+
+    void Tap(Vector2 at) {
+        harness().TapWorld(at.x, at.y);
+        harness().Advance(kSlideSeconds);
+    }
+    void Click(const engine::Button& button) {
+        harness().Click(button);
+        harness().Advance(kSlideSeconds);
+    }
+    void Buy(TOWER kind, Vector2 at) {
+        Tap(at);
+        Click(*BuyButton(kind).Button);
+    }
+    void Upgrade(Vector2 at) {
+        Tap(at);
+        Click(UpgradeButton());
+    }
+
+    int TimesPlayed(const std::string& sound) const {
+        const std::vector<std::string> played = harness_->soundsPlayed();
+        return static_cast<int>(std::count(played.begin(), played.end(), "Audio/" + sound));
+    }
+
+    // The shown marks of the current wave: one tap calls it.
+    void CallWave() {
+        for (const auto& mark : Level().LIST_STARTING_MARK) {
+            if (mark && mark->gameObject().activeInHierarchy()) {
+                const engine::Vector3 at = mark->transform().position();
+                harness().TapWorld(at.x, at.y);
+                return;
+            }
+        }
+    }
+    bool AnyMarkShown() const {
+        const auto& marks = Level().LIST_STARTING_MARK;
+        return std::any_of(marks.begin(), marks.end(), [](const auto& mark) {
+            return mark && mark->gameObject().activeInHierarchy();
+        });
+    }
+
+    std::unique_ptr<testing_support::Harness> harness_;
+};
+
+// The fixture levels are found before the shipped ones.
+class TowerFlowTest : public TowerFlow {
+  protected:
+    TowerFlowTest() {
+        std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
+                                                 "fixtures"};
+        const std::vector<std::filesystem::path> shipped = engine::Resources::roots();
+        roots.insert(roots.end(), shipped.begin(), shipped.end());
+        engine::Resources::SetRoots(std::move(roots));
+    }
+    ~TowerFlowTest() override { engine::Resources::SetRoots({}); }
+};
+
+TEST_F(TowerFlowTest, AnArcherBoughtOnAPlacementKillsEnemiesForCoins) {
+    constexpr Vector2 spot = kWorkshopPlacements[0];
+    StartBattle(kWorkshop);
+    harness().Advance(1.1f);
+    EXPECT_FALSE(Board().IsShowing());
+
+    const game::TweenAnimation& slide = *Board().m_slide;
+    EXPECT_EQ(BoardPosition(), slide.hiddenPosition());
+    Tap(spot);
+    ASSERT_TRUE(BuyFaceShown());
+    EXPECT_FALSE(UpgradeFaceShown());
+    EXPECT_EQ(BoardPosition(), slide.shownPosition()) << "slid in";
+    EXPECT_EQ(game::MainCode_Gameplay::Instance()->m_BoardMark->transform().position(),
+              (engine::Vector3{spot.x, spot.y + 1.0f, spot.y}));
+    EXPECT_EQ(TimesPlayed("touch_tower_pos"), 1);
+
+    harness().Click(*BuyButton(TOWER::tower_archer).Button);
+    EXPECT_EQ(Coins(), 1000 - 70);
+    EXPECT_EQ(TimesPlayed("tower_build"), 1);
+    EXPECT_TRUE(Board().IsShowing()) << "the board slides out before it hides";
+    harness().Advance(kSlideSeconds);
+    EXPECT_FALSE(Board().IsShowing());
+    EXPECT_EQ(BoardPosition(), slide.hiddenPosition());
+    EXPECT_EQ(game::MainCode_Gameplay::Instance()->m_BoardMark->transform().position(),
+              game::MainCode_Gameplay::kParkedPosition);
+    Tower* archer = TowerAt(spot);
+    ASSERT_NE(archer, nullptr) << "the tower stands where the placement was";
+    EXPECT_EQ(archer->eTower, TOWER::tower_archer);
+    EXPECT_EQ(archer->transform().position(), (engine::Vector3{spot.x, spot.y, spot.y}));
+    EXPECT_EQ(PlacementAt(spot), nullptr);
+
+    CallWave();
+    ASSERT_TRUE(harness().AdvanceUntil([] { return Coins() > 930; }, 60.0f))
+        << "the archer never killed an enemy";
+    EXPECT_EQ(Coins(), 930 + 4) << "one kill pays enemy_bad's 4 coins";
+    EXPECT_EQ(Level().iCurrentHeart, 1000) << "killed before anyone walked through";
+    harness().Advance(30.0f);
+    EXPECT_GT(Coins(), 934) << "and it keeps killing";
+}
+
+TEST_F(TowerFlowTest, AnArcherUpgradedToItsLastLevelShowsMaxThenSoldLeavesAPlacementToBuildOn) {
+    constexpr Vector2 spot = kWorkshopPlacements[0];
+    StartBattle(kWorkshop);
+    harness().Advance(1.1f);
+    Buy(TOWER::tower_archer, spot);
+    ASSERT_NE(TowerAt(spot), nullptr);
+
+    Tap(spot);
+    ASSERT_TRUE(UpgradeFaceShown());
+    EXPECT_FALSE(BuyFaceShown());
+    EXPECT_EQ(game::MainCode_Gameplay::Instance()->m_BoardMark->transform().position(),
+              (engine::Vector3{spot.x, spot.y + 1.5f, spot.y}));
+
+    // The table's prices and refunds of the archer, level by level.
+    struct Step {
+        TOWER_LEVEL level;
+        std::int32_t coins;
+        std::string upgradeLabel;
+        std::string sellLabel;
+    };
+    const Step steps[] = {
+        {TOWER_LEVEL::level_1, 930, "100", "42"},
+        {TOWER_LEVEL::level_2, 830, "150", "102"},
+        {TOWER_LEVEL::level_3, 680, "220", "192"},
+        {TOWER_LEVEL::level_4, 460, "Max", "324"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(game::ToString(step.level));
+        ASSERT_NE(TowerAt(spot), nullptr);
+        EXPECT_EQ(TowerAt(spot)->eTowerLevel, step.level);
+        EXPECT_EQ(Coins(), step.coins);
+        EXPECT_EQ(Label(UpgradeButton()), step.upgradeLabel);
+        EXPECT_EQ(Label(SellButton()), step.sellLabel);
+        const bool atMax = step.level == TOWER_LEVEL::level_4;
+        EXPECT_EQ(UpgradeButton().interactable(), !atMax);
+        EXPECT_EQ(UpgradeCoinShown(), !atMax);
+        Click(UpgradeButton());
+    }
+    EXPECT_EQ(TimesPlayed("tower_upgrade"), 3);
+    EXPECT_EQ(Coins(), 460) << "the Max button does nothing";
+    EXPECT_EQ(TowerAt(spot)->eTowerLevel, TOWER_LEVEL::level_4);
+
+    Click(SellButton());
+    EXPECT_EQ(Coins(), 460 + 324);
+    EXPECT_EQ(TimesPlayed("ui_coin"), 1);
+    EXPECT_FALSE(Board().IsShowing());
+    EXPECT_EQ(TowerAt(spot), nullptr);
+    engine::GameObject* placement = PlacementAt(spot);
+    ASSERT_NE(placement, nullptr) << "a sold tower leaves a placement";
+    EXPECT_EQ(placement->GetComponent<engine::SpriteRenderer>()->sprite(), "tower_pos_grass");
+
+    Buy(TOWER::tower_cannonner, spot);
+    EXPECT_EQ(Coins(), 784 - 90);
+    ASSERT_NE(TowerAt(spot), nullptr);
+    EXPECT_EQ(TowerAt(spot)->eTower, TOWER::tower_cannonner);
+}
+
+TEST_F(TowerFlowTest, TooFewCoinsOrALockedKindBuildNothingAndSayWhy) {
+    StartBattle(kSnowWithEightyCoins);
+    harness().Advance(1.1f);
+    Tap(kSnowPlacements[0]);
+    EXPECT_EQ(BuyButton(TOWER::tower_archer).state(), BuyTowerButton::State::Ready)
+        << "exactly the price";
+    EXPECT_EQ(BuyButton(TOWER::tower_cannonner).state(), BuyTowerButton::State::NoMoney);
+    harness().Click(*BuyButton(TOWER::tower_archer).Button);
+    ASSERT_EQ(Coins(), 0);
+    // Still on screen while the board slides out: the button follows the coins at once.
+    ASSERT_TRUE(BuyFaceShown());
+    EXPECT_EQ(BuyButton(TOWER::tower_archer).state(), BuyTowerButton::State::NoMoney);
+    harness().Advance(kSlideSeconds);
+
+    Tap(kSnowPlacements[1]);
+    ASSERT_TRUE(BuyFaceShown());
+    EXPECT_EQ(BuyButton(TOWER::tower_archer).state(), BuyTowerButton::State::NoMoney);
+    EXPECT_EQ(BuyButton(TOWER::tower_magic).state(), BuyTowerButton::State::NoMoneyAndLocked);
+
+    harness().ClearSounds();
+    Click(*BuyButton(TOWER::tower_cannonner).Button);
+    EXPECT_TRUE(harness().Logged("CANT BUY THIS TOWER"));
+    ASSERT_TRUE(game::Note::IsShowing());
+    EXPECT_EQ(game::Note::Instance()->txtContent->text(), "Not enough coins!\nGo to shop?");
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_NE(PlacementAt(kSnowPlacements[1]), nullptr);
+    EXPECT_TRUE(BuyFaceShown()) << "the board stays open";
+    Click(*game::Note::Instance()->buOk);
+    EXPECT_FALSE(game::Note::IsShowing());
+
+    // Magic unlocks after two won levels: a new player hears the refusal, nothing more.
+    const std::size_t logLines = harness().logLines().size();
+    Click(*BuyButton(TOWER::tower_magic).Button);
+    EXPECT_EQ(harness().soundsPlayed(), std::vector<std::string>{"Audio/ui_click_back"});
+    EXPECT_EQ(harness().logLines().size(), logLines);
+    EXPECT_FALSE(game::Note::IsShowing());
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_NE(PlacementAt(kSnowPlacements[1]), nullptr);
+
+    // Selling on a snow map leaves a snowy placement.
+    Tap(kSnowPlacements[0]);
+    Click(SellButton());
+    EXPECT_EQ(Coins(), 42);
+    engine::GameObject* placement = PlacementAt(kSnowPlacements[0]);
+    ASSERT_NE(placement, nullptr);
+    EXPECT_EQ(placement->GetComponent<engine::SpriteRenderer>()->sprite(), "tower_pos_snow");
+}
+
+TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
+    StartBattle(kWorkshop, true);
+    harness().Advance(1.1f);
+    const TOWER kinds[] = {TOWER::tower_archer,        TOWER::tower_cannonner, TOWER::tower_magic,
+                           TOWER::tower_poison,        TOWER::tower_gunmen,    TOWER::tower_thunder,
+                           TOWER::tower_rocket_laucher};
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        Buy(kinds[i], kWorkshopPlacements[i]);
+        ASSERT_NE(TowerAt(kWorkshopPlacements[i]), nullptr) << game::ToString(kinds[i]);
+    }
+    // The first wave fills the pools: enemies, projectiles, impacts.
+    CallWave();
+    ASSERT_TRUE(harness().AdvanceUntil([&] { return Level().iCurrentWave == 2; }, 120.0f));
+
+    const std::uint64_t created = harness().runtime().instantiateCount();
+    const std::int32_t coins = Coins();
+    for (float played = 0.0f; played < 60.0f; played += 1.0f) {
+        if (AnyMarkShown()) {
+            CallWave();
+        }
+        harness().Advance(1.0f);
+    }
+    EXPECT_GT(Coins(), coins + 100) << "the towers kept killing";
+    EXPECT_EQ(harness().runtime().instantiateCount(), created);
+}
+
+// The shipped first level, played only with towers.
+class ShippedLevelOneTest : public TowerFlow {
+  protected:
+    // Calls every wave as soon as its marks show, until the battle ends.
+    void PlayToTheEnd(const std::function<void()>& betweenTaps = [] {}) {
+        for (int second = 0; second < 900 && StatusIs(GAME_STATUS::Playing); ++second) {
+            if (AnyMarkShown()) {
+                CallWave();
+            }
+            betweenTaps();
+            harness().Advance(1.0f);
+        }
+    }
+    static bool StatusIs(GAME_STATUS status) {
+        return game::TheGameStatusManager::CurrentStatus(status);
+    }
+};
+
+TEST_F(ShippedLevelOneTest, IsLostWithoutTowers) {
+    StartBattle(1);
+    PlayToTheEnd();
+    EXPECT_TRUE(StatusIs(GAME_STATUS::Gameover));
+    EXPECT_EQ(Level().iCurrentHeart, 0);
+}
+
+TEST_F(ShippedLevelOneTest, IsWonByABuildOrderOfTowersAlone) {
+    // Placements of the shipped level by the road's bends.
+    constexpr Vector2 bend{0.3f, 0.3f};
+    constexpr Vector2 middle{-1.8f, 0.5f};
+    constexpr Vector2 climb{4.5f, -0.4f};
+    constexpr Vector2 kBareGround{-6.0f, -3.5f};
+    struct Order {
+        enum Kind { Build, Upgrade } kind;
+        TOWER tower;
+        Vector2 at;
+    };
+    const std::vector<Order> orders = {
+        {Order::Build, TOWER::tower_cannonner, bend},
+        {Order::Build, TOWER::tower_archer, middle},
+        {Order::Build, TOWER::tower_cannonner, climb},
+        {Order::Upgrade, {}, bend},
+        {Order::Upgrade, {}, climb},
+        {Order::Upgrade, {}, middle},
+        {Order::Upgrade, {}, bend},
+        {Order::Upgrade, {}, climb},
+    };
+    std::size_t next = 0;
+    // The next order as soon as the coins reach its price, as the buttons show it.
+    auto spend = [&] {
+        while (next < orders.size()) {
+            const Order& order = orders[next];
+            const Tower* tower = TowerAt(order.at);
+            const std::int32_t price = order.kind == Order::Build
+                                           ? game::TheDataManager::Instance()
+                                                 ->GetTowerData(order.tower, TOWER_LEVEL::level_1)
+                                                 ->iPriceToBuy
+                                           : tower->m_myTowerData.iPriceToUpgrade;
+            if (Coins() < price) {
+                return;
+            }
+            if (order.kind == Order::Build) {
+                Buy(order.tower, order.at);
+            } else {
+                Upgrade(order.at);
+                Tap(kBareGround);  // closes the board
+            }
+            ++next;
+        }
+    };
+    StartBattle(1);
+    harness().Advance(1.1f);
+    PlayToTheEnd(spend);
+    EXPECT_EQ(next, orders.size()) << "the whole build order was bought";
+    EXPECT_GT(Level().iCurrentHeart, 0);
+    EXPECT_TRUE(StatusIs(GAME_STATUS::Victory));
+}
+
+}  // namespace
