@@ -7,10 +7,14 @@
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/PlaceholderScenes.h"
+#include "game/screens/CameraBlack.h"
 #include "game/screens/TheUIManager.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
+#include "game/services/TheMusic.h"
+#include "game/services/TheSound.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/towers/SoldierTemplates.h"
 #include "game/towers/TowerTemplates.h"
@@ -25,10 +29,13 @@ void CreatePersistentManagers() {
     engine::GameObject::Create("TheDataManager").AddComponent<TheDataManager>();
     engine::GameObject::Create("ThePlatformManager").AddComponent<ThePlatformManager>();
     engine::GameObject::Create("TheUIManager").AddComponent<TheUIManager>();
+    engine::GameObject::Create("CameraBlack").AddComponent<CameraBlack>();
     engine::GameObject::Create("TheDataAnalyticsManager").AddComponent<TheDataAnalyticsManager>();
     engine::GameObject::Create("TheGooglePlayServicesManager")
         .AddComponent<TheGooglePlayServicesManager>();
     engine::GameObject::Create("TheFirebaseManager").AddComponent<TheFirebaseManager>();
+    engine::GameObject::Create("TheMusic").AddComponent<TheMusic>();
+    engine::GameObject::Create("TheSound").AddComponent<TheSound>();
 }
 
 }  // namespace
@@ -41,6 +48,7 @@ void BootGame() {
     LevelTemplates::RegisterAll();
     TowerTemplates::RegisterAll();
     SoldierTemplates::RegisterAll();
+    RegisterPlaceholderScenes();
     RegisterGameplayScene();
 }
 

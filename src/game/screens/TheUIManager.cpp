@@ -1,22 +1,71 @@
 #include "game/screens/TheUIManager.h"
 
-#include <cstddef>
-#include <string>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/io/Application.h"
+#include "game/config/ThePlatformManager.h"
+#include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/screens/Loading.h"
+#include "game/screens/MailtoLink.h"
+#include "game/screens/ThePopupManager.h"
+#include "game/services/TheFirebaseManager.h"
+#include "game/services/TheGooglePlayServicesManager.h"
 
 namespace game {
 
 namespace {
+
 constexpr float kEndPopupDelay = 2.0f;
+constexpr int kTargetFrameRate = 60;
+constexpr const char* kEmailBody = "Hi! \n Continue your email...";
+
+void ReportClick(const std::string& key) {
+    if (TheFirebaseManager* analytics = TheFirebaseManager::Instance()) {
+        analytics->PostEvent_ClickButton(key);
+    }
 }
 
+}  // namespace
+
 void TheUIManager::Awake() {
-    if (instance_.Claim(*this)) {
-        engine::DontDestroyOnLoad(gameObject());
+    if (!instance_.Claim(*this)) {
+        return;
     }
+    engine::DontDestroyOnLoad(gameObject());
+    engine::Application::SetTargetFrameRate(kTargetFrameRate);
+    if (ThePopupManager::Instance() == nullptr) {
+        gameObject().CreateChild("ThePopupManager").AddComponent<ThePopupManager>();
+    }
+    if (Loading::Instance() == nullptr) {
+        Loading::Create(gameObject());
+    }
+}
+
+void TheUIManager::LoadScene(TheEnumManager::SCENE eScene, bool _isback) {
+    ThePopupManager::PlayUiSound(_isback ? SoundInGame::ui_click_back : SoundInGame::ui_click_next);
+    if (Loading* loading = Loading::Instance()) {
+        loading->PlayLoading(true);
+    }
+    engine::Time::SetTimeScale(1.0f);
+    StartCoroutine(IeLoadScene(eScene));
+}
+
+engine::Routine TheUIManager::IeLoadScene(TheEnumManager::SCENE eScene) {
+    co_await engine::WaitForSecondsRealtime{kCoverSeconds};
+    engine::SceneManager::LoadScene(ToString(eScene));
+    co_await engine::WaitForSecondsRealtime{kSettleSeconds};
+    HideAllPopup();
+    co_await engine::WaitForSecondsRealtime{kUncoverSeconds};
+    if (Loading* loading = Loading::Instance()) {
+        loading->PlayLoading(false);
+    }
+}
+
+bool TheUIManager::isLoadingScene(TheEnumManager::SCENE eScene) {
+    return engine::SceneManager::ActiveSceneName() == ToString(eScene);
 }
 
 void TheUIManager::VictoryPopup() {
@@ -40,21 +89,74 @@ void TheUIManager::ShowPopup(PopupID ePopup) {
         engine::Debug::LogWarning("Unknown popup " + ToString(ePopup));
         return;
     }
-    TheUIManager* ui = Instance();
-    if (ui == nullptr) {
-        engine::Debug::LogWarning("No TheUIManager: popup " + ToString(ePopup) + " not shown");
+    ThePopupManager* popups = ThePopupManager::Instance();
+    if (popups == nullptr) {
+        engine::Debug::LogWarning("No popup layer: popup " + ToString(ePopup) + " not shown");
         return;
     }
-    ui->showing_.set(static_cast<std::size_t>(ePopup));
+    popups->Show(ePopup);
     engine::Debug::Log("Popup shown: " + ToString(ePopup));
     popUp = ePopup;
     TheEventManager::PostEvent(EventID::OPEN_UI_POPUP);
 }
 
+void TheUIManager::ShowPopup(ShopPanel _panel) {
+    ShopChoice::CHOOSE_PANEL = _panel;
+    ShowPopup(PopupID::Shop);
+}
+
+void TheUIManager::HidePopup(PopupID ePopup) {
+    if (ThePopupManager* popups = ThePopupManager::Instance()) {
+        popups->Hide(ePopup);
+    }
+    TheEventManager::PostEvent(EventID::CLOSE_UI_POPUP);
+}
+
+void TheUIManager::HideAllPopup() {
+    if (ThePopupManager* popups = ThePopupManager::Instance()) {
+        popups->HideAll();
+    }
+}
+
 bool TheUIManager::IsShowing(PopupID ePopup) {
-    const TheUIManager* ui = Instance();
-    return ui != nullptr && IsDefined(ePopup) &&
-           ui->showing_.test(static_cast<std::size_t>(ePopup));
+    const ThePopupManager* popups = ThePopupManager::Instance();
+    return popups != nullptr && popups->IsShowing(ePopup);
+}
+
+void TheUIManager::LoadLink(const std::string& _link) {
+    const ThePlatformManager::PLATFORM& platform = ThePlatformManager::MAIN_PLATFORM;
+    if (_link == platform.LinkLikeMe) {
+        ReportClick("like_us");
+    } else if (_link == platform.LinkFacebook) {
+        ReportClick("facebook");
+    } else if (_link == platform.LinkMoreGame) {
+        ReportClick("more_game");
+    }
+    engine::Application::OpenURL(_link);
+}
+
+void TheUIManager::ReportEmail() {
+    OpenEmail("report_email", "[Velmora] Bug Report");
+}
+
+void TheUIManager::Contact() {
+    OpenEmail("contact_email", "[Velmora] Contact:");
+}
+
+void TheUIManager::OpenEmail(const std::string& analyticsKey, const std::string& subject) {
+    ReportClick(analyticsKey);
+    engine::Application::OpenURL(MailtoLink::Build(
+        ThePlatformManager::MAIN_PLATFORM.strEmailBugReport, subject, kEmailBody));
+}
+
+void TheUIManager::OpenLeaderboardUI() {
+    ReportClick("leaderboard");
+    TheGooglePlayServicesManager::Instance().ShowLeadboardUI();
+}
+
+void TheUIManager::OpenAchievementUI() {
+    ReportClick("Archivement");
+    TheGooglePlayServicesManager::Instance().ShowArchivementUI();
 }
 
 }  // namespace game

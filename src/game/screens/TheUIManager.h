@@ -1,21 +1,33 @@
 #pragma once
 
-#include <bitset>
+#include <string>
 
 #include "engine/core/Component.h"
-#include "game/foundation/EnumNames.h"
+#include "engine/core/Routine.h"
 #include "game/foundation/ManagerInstance.h"
 #include "game/foundation/SharedEnums.h"
+#include "game/foundation/TheEnumManager.h"
+#include "game/screens/ShopPanel.h"
 
 namespace game {
 
-// The facade the game calls for popups and (later) scene changes. One persistent
-// object; a duplicate brought by a later scene destroys itself.
-//
-// Until the popup layer exists, showing a popup records it here and logs it.
+// The facade the game calls for scene changes, popups, links and e-mails. One
+// persistent object; a duplicate brought by a later scene destroys itself. It carries
+// the popup layer (ThePopupManager) and the loading screen as its children.
 class TheUIManager : public engine::Component {
   public:
+    // The scene change: cover, then load after this much unscaled time, close the
+    // popups a moment later, then uncover.
+    static constexpr float kCoverSeconds = 0.5f;
+    static constexpr float kSettleSeconds = 0.01f;
+    static constexpr float kUncoverSeconds = 0.05f;
+
     static TheUIManager* Instance() { return instance_.get(); }
+
+    // Every scene change goes through here: the battle's speed never carries over and
+    // no popup stays open. _isback only picks the click sound.
+    void LoadScene(TheEnumManager::SCENE eScene, bool _isback);
+    static bool isLoadingScene(TheEnumManager::SCENE eScene);
 
     // Show the Victory / Gameover popup after 2 s of game time (the wait follows the
     // global time scale).
@@ -26,7 +38,19 @@ class TheUIManager : public engine::Component {
 
     // Shows the popup, remembers it in popUp and posts OPEN_UI_POPUP.
     static void ShowPopup(PopupID ePopup);
+    // Opens the shop at the given tab.
+    static void ShowPopup(ShopPanel _panel);
+    // Hides the popup and posts CLOSE_UI_POPUP.
+    static void HidePopup(PopupID ePopup);
+    // Closes every popup without sound or event.
+    static void HideAllPopup();
     static bool IsShowing(PopupID ePopup);
+
+    static void LoadLink(const std::string& _link);
+    static void ReportEmail();
+    static void Contact();
+    static void OpenLeaderboardUI();
+    static void OpenAchievementUI();
 
     // The popup last opened through ShowPopup.
     inline static PopupID popUp = PopupID::Setting;
@@ -35,8 +59,10 @@ class TheUIManager : public engine::Component {
     void Awake() override;
 
   private:
+    engine::Routine IeLoadScene(TheEnumManager::SCENE eScene);
+    static void OpenEmail(const std::string& analyticsKey, const std::string& subject);
+
     inline static ManagerInstance<TheUIManager> instance_;
-    std::bitset<EnumCount<PopupID>()> showing_;
 };
 
 }  // namespace game

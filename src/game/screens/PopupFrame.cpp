@@ -1,0 +1,74 @@
+#include "game/screens/PopupFrame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/screens/ThePopupManager.h"
+#include "game/screens/TheUIManager.h"
+#include "game/screens/UiWidgets.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
+}
+
+engine::GameObject& PopupFrame::Build(engine::GameObject& screen, const std::string& title) {
+    ui_widgets::AddStretched(screen, "Backdrop").AddComponent<engine::Image>().SetColor(kBackdrop);
+    engine::GameObject& frame =
+        ui_widgets::AddWidget(screen, "Frame", {0.0f, 0.0f}, {kWidth, kHeight});
+    frame.AddComponent<engine::Image>().SetSprite("popup_frame");
+    engine::GameObject& ribbon =
+        ui_widgets::AddWidget(frame, "Ribbon", {0.0f, kHeight / 2.0f}, {420.0f, 96.0f});
+    ribbon.AddComponent<engine::Image>().SetSprite("popup_title_ribbon");
+    ui_widgets::AddLabel(ribbon, "txtTitle", {0.0f, 4.0f}, {380.0f, 70.0f}, title, 38);
+    return frame;
+}
+
+void PopupFrame::AddCloseButton(engine::GameObject& frame, PopupID popup) {
+    // AboutUs and CheckIn are closed from the menu's own flow, which tells nobody.
+    const bool silent = popup == PopupID::AboutUs || popup == PopupID::CheckIn;
+    ui_widgets::AddButton(frame, "buClose", {kWidth / 2.0f - 20.0f, kHeight / 2.0f - 20.0f},
+                          {84.0f, 84.0f}, "button_close", "", [popup, silent] {
+                              if (!silent) {
+                                  TheUIManager::HidePopup(popup);
+                              } else if (ThePopupManager* popups = ThePopupManager::Instance()) {
+                                  popups->Hide(popup);
+                              }
+                          });
+}
+
+void PopupFrame::BuildPlain(engine::GameObject& screen, PopupID popup) {
+    AddCloseButton(Build(screen, TitleOf(popup)), popup);
+}
+
+std::string PopupFrame::TitleOf(PopupID popup) {
+    switch (popup) {
+        case PopupID::Setting:
+            return "Settings";
+        case PopupID::Note:
+            return "Notice";
+        case PopupID::Gameover:
+            return "Defeat";
+        case PopupID::Victory:
+            return "Victory";
+        case PopupID::Shop:
+            return "Shop";
+        case PopupID::Quit:
+            return "Quit";
+        case PopupID::AboutUs:
+            return "About Us";
+        case PopupID::Rate:
+            return "Rate Us";
+        case PopupID::CheckIn:
+            return "Daily Reward";
+        case PopupID::Ready:
+            return "Ready";
+        case PopupID::RewardedVideo:
+            return "Free Gems";
+        case PopupID::Tutorial:
+            return "Tutorial";
+    }
+    return {};
+}
+
+}  // namespace game
