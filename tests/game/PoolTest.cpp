@@ -88,7 +88,8 @@ TEST_F(ObjectPoolTest, APoolOfSizeZeroNeverYields) {
 }
 
 TEST_F(ObjectPoolTest, TemplateTables) {
-    EXPECT_EQ(pools->GetTower(TOWER::tower_magic), "");
+    // The game's towers, each at its template path.
+    EXPECT_EQ(pools->GetTower(TOWER::tower_magic), "Towers/tower_magic");
     pools->LIST_TOWER = {{TOWER::tower_archer, "Towers/archer"},
                          {TOWER::tower_magic, "Towers/magic"}};
     EXPECT_EQ(pools->GetTower(TOWER::tower_magic), "Towers/magic");
