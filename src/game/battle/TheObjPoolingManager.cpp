@@ -8,7 +8,6 @@
 #include "game/battle/EnemyTemplates.h"
 #include "game/battle/PoolEffectTemplates.h"
 #include "game/towers/Tower.h"
-#include "game/towers/Tower.h"
 
 namespace game {
 
@@ -68,12 +67,6 @@ engine::GameObject* TheObjPoolingManager::OBJ_POOLING::CreateOne() {
 }
 
 TheObjPoolingManager::TheObjPoolingManager() : LIST_ENEMY(BuildEnemyList()) {
-    for (std::int32_t i = 0; i < EnumCount<TOWER>(); ++i) {
-        const auto eTower = static_cast<TOWER>(i);
-        if (eTower != TOWER::soldier) {
-            LIST_TOWER.push_back({eTower, Tower::TemplatePath(eTower)});
-        }
-    }
     for (std::int32_t i = 0; i < EnumCount<TOWER>(); ++i) {
         const auto eTower = static_cast<TOWER>(i);
         if (eTower != TOWER::soldier) {
