@@ -382,7 +382,7 @@ TEST_F(ShippedLevelOneTest, IsWonByABuildOrderOfTowersAlone) {
     // Placements of the shipped level by the road's bends.
     constexpr Vector2 bend{0.3f, 0.3f};
     constexpr Vector2 middle{-1.8f, 0.5f};
-    constexpr Vector2 climb{4.5f, -0.4f};
+    constexpr Vector2 climb{4.6f, -0.5f};
     constexpr Vector2 kBareGround{-6.0f, -3.5f};
     struct Order {
         enum Kind { Build, Upgrade } kind;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -117,6 +118,72 @@ TEST(RenderGeometryTest, LinePointsInLocalSpaceMoveWithTheObjectAndWidthRunsStar
     EXPECT_FLOAT_EQ(line.WidthAt(0.0f), 0.4f);
     EXPECT_FLOAT_EQ(line.WidthAt(0.5f), 0.2f);
     EXPECT_FLOAT_EQ(line.WidthAt(2.0f), 0.0f) << "clamped past the end";
+}
+
+// Consecutive chords of a rounded line never turn by more than this.
+constexpr float kMaxChordTurnDegrees = 10.0f;
+
+float TurnDegrees(Vector2 a, Vector2 b, Vector2 c) {
+    const Vector2 u = b - a;
+    const Vector2 v = c - b;
+    return std::abs(std::atan2(u.x * v.y - u.y * v.x, u.x * v.x + u.y * v.y)) *
+           engine::mathf::kRad2Deg;
+}
+
+TEST(RenderGeometryTest, RoundCornersFollowAnArcTangentToBothSegments) {
+    testing_support::Harness harness(false);
+    const struct {
+        const char* name;
+        std::vector<Vector2> points;  // three: the corner in the middle
+        float radius;
+        Vector2 centre;
+        float arcRadius;
+        Vector2 arcStart;
+        Vector2 arcEnd;
+    } cases[] = {
+        {"left turn at a right angle", {{0, 0}, {4, 0}, {4, 4}}, 1, {3, 1}, 1, {3, 0}, {4, 1}},
+        {"right turn at a right angle", {{0, 0}, {4, 0}, {4, -4}}, 1, {3, -1}, 1, {3, 0}, {4, -1}},
+        {"short segments shrink the arc to half of each",
+         {{0, 0}, {1, 0}, {1, 1}},
+         2,
+         {0.5f, 0.5f},
+         0.5f,
+         {0.5f, 0},
+         {1, 0.5f}},
+        {"a gentle bend of 45 degrees",
+         {{0, 0}, {4, 0}, {8, 4}},
+         1,
+         {3.585786f, 1},
+         1,
+         {3.585786f, 0},
+         {4.292893f, 0.292893f}},
+    };
+    for (const auto& c : cases) {
+        LineRenderer& line = GameObject::Create(c.name).AddComponent<LineRenderer>();
+        line.SetPoints(c.points);
+        line.SetCornerRadius(c.radius);
+        const std::vector<Vector2> drawn = line.WorldPoints();
+        ASSERT_GE(drawn.size(), 5u) << c.name;
+        ExpectNear(drawn.front(), c.points.front(), c.name);
+        ExpectNear(drawn.back(), c.points.back(), c.name);
+        ExpectNear(drawn[1], c.arcStart, c.name);
+        ExpectNear(drawn[drawn.size() - 2], c.arcEnd, c.name);
+        for (std::size_t i = 1; i + 1 < drawn.size(); ++i) {
+            EXPECT_NEAR(Vector2::Distance(drawn[i], c.centre), c.arcRadius, kTolerance) << c.name;
+            EXPECT_LE(TurnDegrees(drawn[i - 1], drawn[i], drawn[i + 1]),
+                      kMaxChordTurnDegrees + kTolerance)
+                << c.name << ", point " << i;
+        }
+    }
+
+    // Nothing to round: a straight join, or no radius.
+    LineRenderer& line = GameObject::Create("straight").AddComponent<LineRenderer>();
+    line.SetPoints({{0, 0}, {1, 0}, {3, 0}});
+    line.SetCornerRadius(1);
+    EXPECT_EQ(line.WorldPoints(), line.points());
+    line.SetPoints({{0, 0}, {4, 0}, {4, 4}});
+    line.SetCornerRadius(0);
+    EXPECT_EQ(line.WorldPoints(), line.points());
 }
 
 }  // namespace

@@ -101,10 +101,10 @@ TEST_F(LevelsCopyTest, CheckFailsNamingTheLevelAndTheField) {
         std::string message;
     };
     const Case cases[] = {
-        {"a placement on the road", Replace(shipped, "[-7.0, 3.0]", "[-7.0, 1.5]"),
+        {"a placement on the road", Replace(shipped, "[-6.8, 3.4]", "[-7.0, 1.5]"),
          "LEVEL_1: TowerPos[0]: 0.00 from the centre line of road 0 (at least 1.20)"},
-        {"two placements on top of each other", Replace(shipped, "[-4.5, 3.2]", "[-6.5, 3.2]"),
-         "LEVEL_1: TowerPos[1]: 0.54 from TowerPos[0] (at least 1.30)"},
+        {"two placements on top of each other", Replace(shipped, "[-4.2, 3.3]", "[-6.3, 3.4]"),
+         "LEVEL_1: TowerPos[1]: 0.50 from TowerPos[0] (at least 1.30)"},
         {"a road that starts on screen", Replace(shipped, "[-10.5, 1.5]", "[-6.0, 1.5]"),
          "LEVEL_1: ROADS[0][0]: the first point must lie at the edge of the field"},
         {"a mark off screen", Replace(shipped, "[[-8.0, 1.5]]", "[[-9.5, 1.5]]"),

@@ -37,7 +37,14 @@ class LineRenderer : public Renderer {
     }
     void SetColor(Color color) { SetColors(color, color); }
 
-    // The points in world space, whichever space they are kept in.
+    // Round corners: each inner point gives way to an arc of this radius (world units)
+    // tangent to both of its segments, smaller where a segment is too short to hold it.
+    // 0 keeps the corners sharp.
+    float cornerRadius() const { return cornerRadius_; }
+    void SetCornerRadius(float radius) { cornerRadius_ = radius; }
+
+    // The points as drawn: in world space, whichever space they are kept in, and with
+    // the corners rounded.
     std::vector<Vector2> WorldPoints() const;
     // At a fraction of the way along the line, 0 at the first point, 1 at the last.
     float WidthAt(float fraction) const;
@@ -46,6 +53,7 @@ class LineRenderer : public Renderer {
   private:
     std::vector<Vector2> points_;
     bool useWorldSpace_ = true;
+    float cornerRadius_ = 0.0f;
     float startWidth_ = 0.1f;
     float endWidth_ = 0.1f;
     Color startColor_ = Color::white();

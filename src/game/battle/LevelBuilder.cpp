@@ -22,24 +22,53 @@ namespace {
 using ITEMS = TheEnumManager::ITEMS;
 using KIND_OF_MAPS = TheEnumManager::KIND_OF_MAPS;
 
-// A road is drawn as a border line with a narrower fill on top (docs/art-style.md).
+// A road is drawn as a border line, a narrower fill on top and a lighter trodden centre
+// (docs/art-style.md). All roads of a level share their layers: every border lies under
+// every fill, so crossing and merging roads flow into one another.
 struct RoadLook {
     engine::Color border;
     engine::Color fill;
+    engine::Color centre;
 };
 constexpr float kRoadBorderWidth = 2.3f;
 constexpr float kRoadFillWidth = 2.0f;
+constexpr float kRoadCentreWidth = 0.7f;
+// The drawn road bends along arcs of this radius at its corners, so that its edges stay
+// smooth and even; enemies still walk the points themselves.
+constexpr float kRoadCornerRadius = 0.6f;
+// Roads begin and end at the edge of the field or beyond; drawn this much further they run
+// off the screen instead of stopping in sight.
+constexpr float kRoadEndOvershoot = 3.0f;
 
 RoadLook RoadLookOf(KIND_OF_MAPS eKindOfMap) {
     switch (eKindOfMap) {
         case KIND_OF_MAPS::RedLand:
-            return {{0.494f, 0.247f, 0.133f, 1.0f}, {0.902f, 0.690f, 0.478f, 1.0f}};
+            return {{0.494f, 0.247f, 0.133f, 1.0f},
+                    {0.902f, 0.690f, 0.478f, 1.0f},
+                    {0.941f, 0.784f, 0.596f, 1.0f}};
         case KIND_OF_MAPS::SnowLand:
-            return {{0.561f, 0.651f, 0.733f, 1.0f}, {0.839f, 0.886f, 0.925f, 1.0f}};
+            return {{0.490f, 0.588f, 0.678f, 1.0f},
+                    {0.749f, 0.816f, 0.878f, 1.0f},
+                    {0.827f, 0.878f, 0.925f, 1.0f}};
         case KIND_OF_MAPS::GlassMap:
             break;
     }
-    return {{0.541f, 0.416f, 0.235f, 1.0f}, {0.847f, 0.725f, 0.486f, 1.0f}};
+    return {{0.541f, 0.416f, 0.235f, 1.0f},
+            {0.847f, 0.725f, 0.486f, 1.0f},
+            {0.902f, 0.812f, 0.612f, 1.0f}};
+}
+
+// The road's points with its first and last pushed out along their segments.
+std::vector<engine::Vector2> DrawnRoadPoints(std::vector<engine::Vector2> points) {
+    if (points.size() < 2) {
+        return points;
+    }
+    const auto pushOut = [](engine::Vector2& end, engine::Vector2 neighbour) {
+        end += (end - neighbour).Normalized() * kRoadEndOvershoot;
+    };
+    pushOut(points.front(), points[1]);
+    pushOut(points.back(), points[points.size() - 2]);
+    return points;
 }
 
 void AddRoadLine(engine::GameObject& road, const std::vector<engine::Vector2>& points, float width,
@@ -48,6 +77,7 @@ void AddRoadLine(engine::GameObject& road, const std::vector<engine::Vector2>& p
     line.SetPoints(points);
     line.SetWidth(width);
     line.SetColor(color);
+    line.SetCornerRadius(kRoadCornerRadius);
     line.SetSortingOrder(sortingOrder);
 }
 
@@ -83,8 +113,10 @@ engine::GameObject& LevelBuilder::BuildRoads(engine::GameObject& root,
         engine::GameObject& road = group.CreateChild("ROAD_" + std::to_string(i));
         road.transform().SetLocalPosition({0.0f, 0.0f, kRoadZ});
         road.AddComponent<TheRoad>();
-        AddRoadLine(road, points, kRoadBorderWidth, look.border, 0);
-        AddRoadLine(road, points, kRoadFillWidth, look.fill, 1);
+        const std::vector<engine::Vector2> drawn = DrawnRoadPoints(points);
+        AddRoadLine(road, drawn, kRoadBorderWidth, look.border, 0);
+        AddRoadLine(road, drawn, kRoadFillWidth, look.fill, 1);
+        AddRoadLine(road, drawn, kRoadCentreWidth, look.centre, 2);
         for (std::size_t k = 0; k < points.size(); ++k) {
             engine::GameObject& point = road.CreateChild("P" + std::to_string(k));
             point.transform().SetPosition(At(points[k]));
