@@ -3,13 +3,11 @@
 #include <cstddef>
 #include <string>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Resources.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyMove.h"
 #include "game/battle/NearestWaveMark.h"
@@ -19,6 +17,7 @@
 #include "game/battle/WaveShape.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -37,9 +36,6 @@ void TheLevel::Awake() {
         return;
     }
     instance_ = this;
-    engine::AudioSourceDef sound;
-    sound.playOnAwake = false;
-    m_audio = &gameObject().AddComponent<engine::AudioSource>(sound);
     BuildLayoutLists();
 }
 
@@ -256,8 +252,8 @@ TheStartingWaveMark* TheLevel::FindNeasestWaveMark(engine::Vector2 _pos) const {
 }
 
 void TheLevel::PlaySound(SoundInGame sound) {
-    if (m_audio) {
-        m_audio->PlayOneShot(engine::Resources::LoadAudioClip("Audio/" + ToString(sound)));
+    if (TheSound* player = TheSound::Instance()) {
+        player->PlaySoundInGame(sound);
     }
 }
 

@@ -13,7 +13,6 @@
 #include "game/foundation/TheEnumManager.h"
 
 namespace engine {
-class AudioSource;
 class GameObject;
 }  // namespace engine
 
@@ -88,7 +87,7 @@ class TheLevel : public engine::Component {
     // without marks.
     TheStartingWaveMark* FindNeasestWaveMark(engine::Vector2 _pos) const;
 
-    // A game sound, once.
+    // A game sound, once, through the sound player.
     void PlaySound(SoundInGame sound);
 
   protected:
@@ -108,7 +107,6 @@ class TheLevel : public engine::Component {
     // The wave whose start has been made: a mark hidden after its wave has started
     // (or before any wave is configured) must not start another.
     std::int32_t iStartedWave = 0;
-    engine::Ref<engine::AudioSource> m_audio;
 
     inline static engine::Ref<TheLevel> instance_;
 };

@@ -15,6 +15,8 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEnumManager.h"
 #include "game/screens/Note.h"
+#include "game/services/TheMusic.h"
+#include "game/services/TheSound.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/Tower.h"
@@ -54,10 +56,15 @@ void BuildGameplayScene() {
     controller.m_BoardMark = boardMark;
 }
 
-// Until the sound player exists, the battle's sounds play through the level's source.
-void PlayThroughLevel(SoundInGame sound) {
-    if (TheLevel* level = TheLevel::Instance()) {
-        level->PlaySound(sound);
+void PlaySoundInGame(SoundInGame sound) {
+    if (TheSound* player = TheSound::Instance()) {
+        player->PlaySoundInGame(sound);
+    }
+}
+
+void PlayBattleMusic() {
+    if (TheMusic* player = TheMusic::Instance()) {
+        player->Play();
     }
 }
 
@@ -66,7 +73,8 @@ void PlayThroughLevel(SoundInGame sound) {
 void RegisterGameplayScene() {
     engine::SceneManager::Register(ToString(TheEnumManager::SCENE::Gameplay), BuildGameplayScene);
     TheButtonTower::FillHooks();
-    MainCode_Gameplay::HOOKS.PlaySoundInGame = PlayThroughLevel;
+    MainCode_Gameplay::HOOKS.PlaySoundInGame = PlaySoundInGame;
+    MainCode_Gameplay::HOOKS.PlayBattleMusic = PlayBattleMusic;
     MainCode_Gameplay::HOOKS.ShowNote = [](NoteID note) { Note::ShowPopupNote(note); };
 }
 
