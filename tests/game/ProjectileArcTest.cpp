@@ -16,6 +16,7 @@ using game::BulletBezier;
 using game::Enemy;
 using game::SoundInGame;
 using ITEMS_POOLING = game::TheEnumManager::ITEMS_POOLING;
+using test_fixtures::AngleDifference;
 using test_fixtures::ProjectileBattle;
 using test_fixtures::RocketHitLog;
 
@@ -29,11 +30,6 @@ int FramesUntilLanded(ProjectileBattle& battle, const BulletBezier& shot, int li
         ++frames;
     }
     return frames;
-}
-
-float AngleDifference(float a, float b) {
-    const float d = std::fmod(a - b + 540.0f, 360.0f) - 180.0f;
-    return std::fabs(d);
 }
 
 engine::GameObject* ActiveEffect(const ProjectileBattle& battle, ITEMS_POOLING kind) {
@@ -156,6 +152,9 @@ TEST(ProjectileArcTest, AnArrowWhoseTargetDiedSticksInTheGroundAndHurtsNobody) {
     battle.harness.Frames(10);
     target.ReduceHP(target.m_enemyData.iHP);  // killed by another tower
     ASSERT_FALSE(target.gameObject().activeSelf());
+    // The pool hands the same enemy out again at once, at the start of the road.
+    Enemy& reborn = battle.Spawn();
+    ASSERT_EQ(&reborn, &target);
 
     FramesUntilLanded(battle, arrow);
     EXPECT_EQ(bystander.m_enemyData.iHP, hp);

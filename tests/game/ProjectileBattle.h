@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -15,6 +16,11 @@
 #include "game/towers/projectiles/BulletBezier.h"
 
 namespace test_fixtures {
+
+// Degrees between two headings, whichever way round they are written.
+inline float AngleDifference(float a, float b) {
+    return std::fabs(std::fmod(a - b + 540.0f, 360.0f) - 180.0f);
+}
 
 // Every area hit posted on the event bus.
 class RocketHitLog {

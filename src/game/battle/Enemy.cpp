@@ -175,6 +175,7 @@ void Enemy::OnCompletedMission() {
 
 void Enemy::Die() {
     bAllowReduceHp = false;
+    ++iRetirements;
     transform().SetPosition(kRetiredPosition);
     if (TheObjPoolingManager* pools = TheObjPoolingManager::Instance()) {
         pools->RemoveEnemyFormListGameplay(*this);

@@ -15,7 +15,8 @@ void FireMove::Play(engine::Vector2 _target) {
     vStartPos = _target + kStartOffset;
     transform().SetPosition({vStartPos.x, vStartPos.y, 0.0f});
     // Turned from straight down to its slanted path, about -32 degrees.
-    const float slant = std::atan(kStartOffset.y / kStartOffset.x) * engine::mathf::kRad2Deg - 90.0f;
+    const float slant =
+        std::atan(kStartOffset.y / kStartOffset.x) * engine::mathf::kRad2Deg - 90.0f;
     transform().SetEulerAngles({0.0f, 0.0f, slant});
     bPlay = true;
     vCurrentPos = vStartPos;
