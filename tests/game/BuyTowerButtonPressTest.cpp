@@ -75,7 +75,7 @@ TEST_F(ButtonPressTest, SquashesWhileHeldAndBouncesOnReleaseEvenWhileTheGameIsPa
 
     Release(kOnButton);
     EXPECT_FALSE(Animation().isDown());
-    EXPECT_NEAR(LargestScaleOver(0.4f), 0.95f * 1.03f, 2e-3f) << "grows past its rest";
+    EXPECT_NEAR(LargestScaleOver(0.4f), 1.03f, 2e-3f) << "grows past its rest";
     EXPECT_NEAR(Scale(), 1.0f, kNear);
     EXPECT_FALSE(Animation().isTweeningInProgress());
 }
