@@ -5,14 +5,13 @@
 #include <string>
 #include <utility>
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/PopupFrame.h"
 #include "game/screens/UiWidgets.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -38,9 +37,6 @@ void ThePopupManager::Awake() {
     auto& canvas = gameObject().AddComponent<engine::Canvas>();
     canvas.SetSortingOrder(kPopupSortingOrder);
     m_CanvasOfPopup = canvas;
-    auto& audio = gameObject().AddComponent<engine::AudioSource>();
-    audio.SetPlayOnAwake(false);
-    m_Audio = audio;
 
     LIST_POPUP.clear();
     for (std::int32_t id = 0; id < EnumCount<PopupID>(); ++id) {
@@ -163,9 +159,8 @@ void ThePopupManager::RegisterPopup(POP_UP popUp) {
 }
 
 void ThePopupManager::PlayUiSound(SoundInGame sound) {
-    ThePopupManager* popups = Instance();
-    if (popups != nullptr && popups->m_Audio) {
-        popups->m_Audio->PlayOneShot(engine::Resources::LoadAudioClip("Audio/" + ToString(sound)));
+    if (TheSound* player = TheSound::Instance()) {
+        player->PlaySoundInGame(sound);
     }
 }
 

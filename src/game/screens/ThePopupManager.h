@@ -11,7 +11,6 @@
 #include "game/foundation/SharedEnums.h"
 
 namespace engine {
-class AudioSource;
 class Camera;
 class Canvas;
 class GameObject;
@@ -67,8 +66,7 @@ class ThePopupManager : public engine::Component {
         POP_UP::Shop,    POP_UP::Setting, POP_UP::CheckIn, POP_UP::Setting,
     };
 
-    // The interface sounds. Until the game's sound player exists they play through
-    // the popup layer's own source.
+    // The interface sounds, through the game's sound player (silent without one).
     static void PlayUiSound(SoundInGame sound);
 
     // Position i is the screen of identifier i.
@@ -86,7 +84,6 @@ class ThePopupManager : public engine::Component {
     inline static std::vector<POP_UP> m_PopUps;
 
     engine::Ref<engine::Canvas> m_CanvasOfPopup;
-    engine::Ref<engine::AudioSource> m_Audio;
 };
 
 }  // namespace game
