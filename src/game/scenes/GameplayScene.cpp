@@ -17,7 +17,9 @@
 #include "game/screens/Note.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/skills/SkillBoardBuilder.h"
 #include "game/skills/SkillZoneTemplates.h"
+#include "game/skills/TheSkillManager.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/Tower.h"
 #include "game/towers/TowerBoardBuilder.h"
@@ -35,6 +37,7 @@ void BuildGameplayScene() {
     hud.SetLayer(engine::Layer::UI);
     hud.AddComponent<engine::Canvas>();
     TowerBoardBuilder::Build(hud);
+    SkillBoardBuilder::Build(hud);
 
     engine::GameObject& boardMark = engine::GameObject::Create("BoardMark");
     boardMark.AddComponent<engine::SpriteRenderer>("board_mark");
@@ -43,6 +46,9 @@ void BuildGameplayScene() {
     auto& pools =
         engine::GameObject::Create("TheObjPoolingManager").AddComponent<TheObjPoolingManager>();
     pools.objSkill_PondOfPoison = SkillZoneTemplates::kPondOfPoison;
+    pools.objSkill_MineOfRoad = SkillZoneTemplates::kMineOfRoad;
+    pools.objSkill_Reinforcements_2Mans = SkillZoneTemplates::kReinforcements_2Mans;
+    pools.objSkill_Reinforcements_3Mans = SkillZoneTemplates::kReinforcements_3Mans;
     for (const TheEnumManager::TOWER kind : TheDataManager::kBuildableTowers) {
         pools.LIST_TOWER.push_back({kind, Tower::TemplatePath(kind)});
     }
@@ -73,6 +79,7 @@ void PlayBattleMusic() {
 void RegisterGameplayScene() {
     engine::SceneManager::Register(ToString(TheEnumManager::SCENE::Gameplay), BuildGameplayScene);
     TheButtonTower::FillHooks();
+    TheSkillManager::FillHooks();
     MainCode_Gameplay::HOOKS.PlaySoundInGame = PlaySoundInGame;
     MainCode_Gameplay::HOOKS.PlayBattleMusic = PlayBattleMusic;
     MainCode_Gameplay::HOOKS.ShowNote = [](NoteID note) { Note::ShowPopupNote(note); };

@@ -4,9 +4,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/EnemySkillEvents.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjPoolingManager.h"
+#include "game/skills/TheSkillManager.h"
 
 namespace game {
 
@@ -41,8 +41,7 @@ void Supporter::OnTriggerStay2D(engine::Collider2D& other) {
 
 void Supporter::Explode() {
     const engine::Vector3 here = transform().position();
-    // What the skill manager's CallUserSkill_MineOnRoad announces.
-    EnemySkillEvents::OnUsedSkillMineOnRoad.Post({here.x, here.y});
+    TheSkillManager::CallUserSkill_MineOnRoad({here.x, here.y});
     if (TheObjPoolingManager* pools = TheObjPoolingManager::Instance()) {
         if (engine::GameObject* explosion =
                 pools->GetObj(TheEnumManager::ITEMS_POOLING::Explosion_of_mine).GetItem()) {

@@ -1,0 +1,103 @@
+#include "game/skills/SkillBoardBuilder.h"
+
+#include <array>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/TheEnumManager.h"
+#include "game/screens/UiWidgets.h"
+#include "game/screens/animation/ButtonAnimation.h"
+#include "game/skills/ButtonSkill.h"
+#include "game/skills/SkillZoneTemplates.h"
+#include "game/skills/TheSkillManager.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using SKILL = TheEnumManager::SKILL;
+
+struct SkillLook {
+    SKILL skill;
+    float cooldown;  // seconds
+};
+
+// Bottom to top. The quick skills come back sooner than the strong ones.
+constexpr std::array<SkillLook, 5> kSkills{{
+    {SKILL::skill_guardian, 15.0f},
+    {SKILL::skill_freeze, 20.0f},
+    {SKILL::skill_fire_of_lord, 30.0f},
+    {SKILL::skill_mine_on_road, 12.0f},
+    {SKILL::skill_poison, 20.0f},
+}};
+
+// Reference pixels.
+constexpr float kMargin = 10.0f;
+constexpr Vector2 kButtonSize{84.0f, 84.0f};
+constexpr float kButtonSpacing = 92.0f;
+constexpr Vector2 kIconSize{64.0f, 64.0f};
+constexpr Vector2 kChargesAt{0.0f, -30.0f};
+constexpr Vector2 kChargesSize{80.0f, 24.0f};
+constexpr int kChargesFontSize = 18;
+
+engine::Image& AddPicture(GameObject& parent, const std::string& name, Vector2 size,
+                          const std::string& sprite) {
+    auto& image = ui_widgets::AddWidget(parent, name, {}, size).AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    // The button under the pictures takes the taps.
+    image.SetRaycastTarget(false);
+    return image;
+}
+
+ButtonSkill& BuildButton(GameObject& board, const SkillLook& look, float y) {
+    const std::string name = ToString(look.skill);
+    GameObject& object = ui_widgets::AddWidget(board, name, {0.0f, y}, kButtonSize);
+    auto& frame = object.AddComponent<engine::Image>();
+    frame.SetSprite("skill_frame");
+    object.AddComponent<engine::Button>();
+    object.AddComponent<ButtonAnimation>();
+    auto& button = object.AddComponent<ButtonSkill>();
+    button.skill = look.skill;
+    button._cooldown = look.cooldown;
+    button.circleZoneTemplate = SkillZoneTemplates::kCircleZone;
+    button._frame = frame;
+
+    AddPicture(object, "Icon", kIconSize, name);
+    auto& timer = AddPicture(object, "Cooldown", kIconSize, "skill_cooldown");
+    timer.SetFillMethod(engine::Image::FillMethod::Radial360);
+    timer.SetFillAmount(0.0f);
+    button._timerImg = timer;
+    button._selectionSign =
+        &AddPicture(object, "Selected", kButtonSize, "skill_frame_selected").gameObject();
+    button._storeText =
+        ui_widgets::AddLabel(object, "Charges", kChargesAt, kChargesSize, "", kChargesFontSize);
+    return button;
+}
+
+}  // namespace
+
+TheSkillManager& SkillBoardBuilder::Build(GameObject& hudCanvas) {
+    GameObject& root = hudCanvas.CreateChild(kBoardName);
+    root.SetLayer(engine::Layer::UI);
+    auto& rect = root.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    rect.SetPivot({0.0f, 0.0f});
+    rect.SetSize({kButtonSize.x, kButtonSpacing * static_cast<float>(kSkills.size())});
+    rect.SetAnchoredPosition({kMargin, kMargin});
+    auto& manager = root.AddComponent<TheSkillManager>();
+
+    const float firstY = -kButtonSpacing * static_cast<float>(kSkills.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < kSkills.size(); ++i) {
+        const float y = firstY + kButtonSpacing * static_cast<float>(i);
+        manager._skillBtns.push_back(BuildButton(root, kSkills[i], y));
+    }
+    return manager;
+}
+
+}  // namespace game
