@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/battle/EnemySkillEvents.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjPoolingManager.h"
+#include "game/skills/TheSkillManager.h"
 #include "game/towers/projectiles/Flight.h"
 
 namespace game {
@@ -44,8 +44,7 @@ void FireMove::Land() {
         explosion->transform().SetLocalScale(engine::Vector3::one());
         explosion->SetActive(true);
     }
-    // What the skill manager's CallUserSkill_BoomFroomSky announces.
-    EnemySkillEvents::OnUserSkillBoomFromSky.Post(vTargetPos);
+    TheSkillManager::CallUserSkill_BoomFroomSky(vTargetPos);
     gameObject().SetActive(false);
     if (MainCode_Gameplay::HOOKS.PlaySoundInGame) {
         MainCode_Gameplay::HOOKS.PlaySoundInGame(SoundInGame::explosion);

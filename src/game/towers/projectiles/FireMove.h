@@ -7,7 +7,7 @@ namespace game {
 
 // One falling fire of the fire-from-sky skill: it drops from above and to the
 // right of its target point and, on landing, explodes and announces the hit to
-// every enemy (OnUserSkillBoomFromSky).
+// every enemy (CallUserSkill_BoomFroomSky of the skill manager).
 class FireMove : public engine::Component {
   public:
     // Where a fire starts, from its target point.
