@@ -34,9 +34,10 @@ constexpr Vector2 kLockSize{17.0f, 24.0f};
 constexpr float kStripY = -35.0f;
 constexpr Vector2 kCoinSize{22.0f, 22.0f};
 constexpr float kCoinX = -24.0f;
-constexpr Vector2 kBuyPriceAt{10.0f, kStripY};
-constexpr Vector2 kBuyPriceSize{56.0f, 20.0f};
-constexpr int kPriceFontSize = 18;
+// Wide enough for "Locked", which stands alone on the strip.
+constexpr Vector2 kBuyPriceAt{7.0f, kStripY};
+constexpr Vector2 kBuyPriceSize{64.0f, 20.0f};
+constexpr int kPriceFontSize = 16;
 // The upgrade-or-sell face: two round buttons, each with its price below.
 constexpr Vector2 kUpgradeFaceSize{300.0f, 138.0f};
 constexpr Vector2 kRoundButtonSize{76.0f, 78.0f};
