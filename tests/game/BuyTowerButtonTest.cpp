@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/battle/MainCode_Gameplay.h"
 #include "game/config/TheDataManager.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/towers/BuyTowerButton.h"
@@ -134,6 +136,27 @@ TEST_F(BuyTowerButtonTest, EveryKindOfTheBoardHasItsLevelOnePriceAndPicture) {
     EXPECT_EQ(&Board().GetButtonConfig(TOWER::tower_soldier),
               &Board().LIST_BUTTON_BUY_TOWER.front())
         << "a kind the board does not offer gives the first entry";
+}
+
+TEST_F(BuyTowerButtonTest, OpeningAFaceEndsTheSkillSelectionAndClosesTheSkillBoard) {
+    auto& hooks = game::MainCode_Gameplay::HOOKS;
+    const game::MainCode_Gameplay::Hooks saved = hooks;
+    std::vector<std::string> calls;
+    bool skillSelected = false;
+    hooks.IsSkillSelected = [&] { return skillSelected; };
+    hooks.DeselectSkill = [&] { calls.push_back("DeselectSkill"); };
+    hooks.HideSkillBoard = [&] { calls.push_back("HideSkillBoard"); };
+
+    ShowBuyFace();
+    EXPECT_EQ(calls, std::vector<std::string>{"HideSkillBoard"});
+    calls.clear();
+    skillSelected = true;
+    Board().ShowBoard(TheButtonTower::Board::UpgradeOfSell, true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"DeselectSkill", "HideSkillBoard"}));
+    calls.clear();
+    Board().ShowBoard(TheButtonTower::Board::HideAll, true);
+    EXPECT_TRUE(calls.empty()) << "closing the board leaves the skills alone";
+    hooks = saved;
 }
 
 TEST(BuyTowerButtonWithoutRecord, DoesNothingWhenShown) {
