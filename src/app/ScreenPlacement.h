@@ -9,8 +9,8 @@ class RectTransform;
 
 namespace app {
 
-// Gives a UI object under a root canvas a RectTransform covering this rectangle
-// of the reference screen (lower-left corner and size, y up).
+// Gives a UI object a RectTransform covering this rectangle (lower-left corner and
+// size, y up) of its parent's rectangle: of the reference screen under a root canvas.
 engine::RectTransform& PlaceOnScreen(engine::GameObject& object, const engine::Rect& rect);
 
 }  // namespace app

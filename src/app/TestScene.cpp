@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -54,6 +55,13 @@ void BuildCanvas() {
     fill.SetColor(Color::FromRGBA8(220, 30, 30));
     fill.SetFillMethod(engine::Image::FillMethod::Radial360);
     fill.SetFillAmount(0.75f);
+
+    GameObject& view = canvas.CreateChild("View");
+    PlaceOnScreen(view, Rect{60.0f, 60.0f, 100.0f, 40.0f});
+    view.AddComponent<engine::RectMask2D>();
+    GameObject& strip = view.CreateChild("Strip");
+    PlaceOnScreen(strip, Rect{0.0f, 0.0f, 200.0f, 40.0f});
+    strip.AddComponent<engine::Image>().SetColor(Color::FromRGBA8(30, 90, 220));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ namespace app {
 //   - a 0.3-unit orange line from (-6, -2) to (-2, -2), through pixel (352, 504);
 //   - a red plain image, 120 px square, filled radially to 0.75 around pixel
 //     (1120, 360): its upper-left quarter is left empty;
-//   - the white title "Velmora ∞" on a dark panel spanning pixels x 320..960, y 40..160.
+//   - the white title "Velmora ∞" on a dark panel spanning pixels x 320..960, y 40..160;
+//   - a blue strip 200 px wide in a 100 px wide RectMask2D at pixels x 60..160,
+//     y 620..660: blue at (110, 640), cut off at (210, 640).
 void RegisterTestScene();
 
 inline constexpr const char* kTestSceneName = "TestScene";

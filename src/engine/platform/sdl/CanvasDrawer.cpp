@@ -103,7 +103,14 @@ void CanvasDrawer::DrawGraphic(const Graphic& graphic) {
         return;
     }
     const Rect rect = rectTransform->screenRect();
-    painter_.ClipTo(MaskOf(graphic));
+    const std::optional<Rect> mask = MaskOf(graphic);
+    if (mask) {
+        const Rect visible = Intersect(*mask, rect);
+        if (visible.width <= 0.0f || visible.height <= 0.0f) {
+            return;  // scrolled out of its view
+        }
+    }
+    painter_.ClipTo(mask);
     if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
         DrawImage(*image, rect);
     } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
