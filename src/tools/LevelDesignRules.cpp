@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/battle/NearestWaveMark.h"
+#include "game/config/JsonFields.h"
 
 namespace tools {
 
@@ -16,11 +17,8 @@ namespace {
 using engine::Vector2;
 using game::LevelDefinition;
 using game::LevelError;
+using game::json_fields::Indexed;
 using Road = std::vector<Vector2>;
-
-std::string Indexed(const std::string& field, std::size_t index) {
-    return field + "[" + std::to_string(index) + "]";
-}
 
 std::string Number(float value) {
     char text[32];

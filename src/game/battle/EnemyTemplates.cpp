@@ -1,7 +1,5 @@
 #include "game/battle/EnemyTemplates.h"
 
-#include <cmath>
-#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -19,11 +17,16 @@
 #include "game/battle/EnemyAnimation.h"
 #include "game/battle/EnemyMove.h"
 #include "game/battle/WorldBar.h"
+#include "game/config/JsonFields.h"
 
 namespace game {
 
 namespace {
 
+using json_fields::Fail;
+using json_fields::ReadName;
+using json_fields::ReadPoint;
+using json_fields::ReadPositive;
 using nlohmann::json;
 using ENEMY = TheEnumManager::ENEMY;
 using Motion = EnemyLook::Motion;
@@ -33,49 +36,6 @@ constexpr const char* kAttackClip = "Attack";
 // Figures stand with their feet at a fifth of the image's height.
 constexpr engine::Vector2 kFeetPivot{0.5f, 0.2f};
 constexpr WorldBar::Look kBarLook{{0.15f, 0.1f, 0.08f, 0.85f}, {0.85f, 0.15f, 0.1f, 1.0f}};
-
-// Thrown inside ParseLook only, to leave the readers at the first fault.
-struct Fault {
-    std::string field;
-    std::string problem;
-};
-
-[[noreturn]] void Fail(std::string field, std::string problem) {
-    throw Fault{std::move(field), std::move(problem)};
-}
-
-float ReadFloat(const json& value, const std::string& field) {
-    if (!value.is_number()) {
-        Fail(field, "must be a number");
-    }
-    const auto number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-        Fail(field, "must be a finite number");
-    }
-    return static_cast<float>(number);
-}
-
-float ReadPositive(const json& value, const std::string& field) {
-    const float number = ReadFloat(value, field);
-    if (!(number > 0.0f)) {
-        Fail(field, "must be greater than 0");
-    }
-    return number;
-}
-
-std::string ReadName(const json& value, const std::string& field) {
-    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        Fail(field, "must be a non-empty text");
-    }
-    return value.get<std::string>();
-}
-
-engine::Vector2 ReadPoint(const json& value, const std::string& field) {
-    if (!value.is_array() || value.size() != 2) {
-        Fail(field, "must be a point [x, y]");
-    }
-    return {ReadFloat(value[0], field + "[0]"), ReadFloat(value[1], field + "[1]")};
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') {
@@ -108,7 +68,7 @@ engine::Color ReadColour(const json& value, const std::string& field) {
 }
 
 Motion ReadMotion(const json& value, const std::string& field) {
-    const std::string name = ReadName(value, field);
+    const std::string& name = ReadName(value, field);
     if (name == "walk") {
         return Motion::walk;
     }
@@ -230,7 +190,7 @@ std::variant<EnemyLook, std::string> EnemyTemplates::ParseLook(std::string_view 
     }
     try {
         return ReadLook(root);
-    } catch (const Fault& fault) {
+    } catch (const JsonFieldError& fault) {
         return std::string(fileName) + ": field \"" + fault.field + "\" " + fault.problem;
     }
 }

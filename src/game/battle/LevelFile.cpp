@@ -1,92 +1,33 @@
 #include "game/battle/LevelFile.h"
 
-#include <cmath>
 #include <cstddef>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "game/battle/NearestWaveMark.h"
+#include "game/config/JsonFields.h"
 
 namespace game {
 
 namespace {
 
+using json_fields::Fail;
+using json_fields::Indexed;
+using json_fields::ReadArray;
+using json_fields::ReadInt;
+using json_fields::ReadName;
+using json_fields::ReadPoint;
+using json_fields::ReadPositive;
 using nlohmann::json;
 using ENEMY = TheEnumManager::ENEMY;
 using KIND_OF_MAPS = TheEnumManager::KIND_OF_MAPS;
-
-// Thrown inside Parse only, to leave the nested readers at the first fault.
-struct Fault {
-    LevelError error;
-};
-
-[[noreturn]] void Fail(std::string field, std::string problem) {
-    throw Fault{{std::move(field), std::move(problem)}};
-}
-
-std::string Indexed(const std::string& field, std::size_t index) {
-    return field + "[" + std::to_string(index) + "]";
-}
 
 bool IsBossKind(ENEMY kind) {
     return NameOf(kind).find("boss") != std::string_view::npos;
 }
 
-std::int32_t ReadInt(const json& value, const std::string& field, std::int32_t min) {
-    if (!value.is_number_integer()) {
-        Fail(field, "must be a whole number");
-    }
-    const auto number = value.get<std::int64_t>();
-    if (number < min || number > std::numeric_limits<std::int32_t>::max()) {
-        Fail(field, "must be a whole number from " + std::to_string(min) + " to " +
-                        std::to_string(std::numeric_limits<std::int32_t>::max()));
-    }
-    return static_cast<std::int32_t>(number);
-}
-
-float ReadFloat(const json& value, const std::string& field) {
-    if (!value.is_number()) {
-        Fail(field, "must be a number");
-    }
-    const auto number = value.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
-        Fail(field, "must be a finite number");
-    }
-    return static_cast<float>(number);
-}
-
-float ReadPositive(const json& value, const std::string& field) {
-    const float number = ReadFloat(value, field);
-    if (!(number > 0.0f)) {
-        Fail(field, "must be greater than 0");
-    }
-    return number;
-}
-
-const std::string& ReadString(const json& value, const std::string& field) {
-    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
-        Fail(field, "must be a non-empty text");
-    }
-    return value.get_ref<const std::string&>();
-}
-
-const json& ReadArray(const json& value, const std::string& field) {
-    if (!value.is_array()) {
-        Fail(field, "must be an array");
-    }
-    return value;
-}
-
-engine::Vector2 ReadPoint(const json& value, const std::string& field) {
-    if (!value.is_array() || value.size() != 2) {
-        Fail(field, "must be a point [x, y]");
-    }
-    return {ReadFloat(value[0], Indexed(field, 0)), ReadFloat(value[1], Indexed(field, 1))};
-}
-
 ENEMY ReadEnemy(const json& value, const std::string& field) {
-    const std::string& name = ReadString(value, field);
+    const std::string& name = ReadName(value, field);
     const std::optional<ENEMY> kind = TryParse<ENEMY>(name);
     if (!kind) {
         Fail(field, "unknown enemy kind \"" + name + "\"");
@@ -136,7 +77,7 @@ LevelDefinition::Decoration ReadDecoration(const json& value, const std::string&
     for (const auto& [key, item] : value.items()) {
         const std::string at = field + "." + key;
         if (key == "sprite") {
-            decoration.sprite = ReadString(item, at);
+            decoration.sprite = ReadName(item, at);
         } else if (key == "pos") {
             decoration.pos = ReadPoint(item, at);
         } else if (key == "scale") {
@@ -158,7 +99,7 @@ void ReadDepthGroups(const json& value, LevelDefinition& level) {
     level.bDepthSortDecorations = false;
     for (std::size_t i = 0; i < ReadArray(value, "ObjPos").size(); ++i) {
         const std::string at = Indexed("ObjPos", i);
-        const std::string& group = ReadString(value[i], at);
+        const std::string& group = ReadName(value[i], at);
         if (group == "TowerPos") {
             level.bDepthSortTowerPos = true;
         } else if (group == "DECORATIONS") {
@@ -171,7 +112,7 @@ void ReadDepthGroups(const json& value, LevelDefinition& level) {
 
 void ReadField(const std::string& key, const json& value, LevelDefinition& level) {
     if (key == "eKindOfMap") {
-        const std::string& name = ReadString(value, key);
+        const std::string& name = ReadName(value, key);
         const std::optional<KIND_OF_MAPS> kind = TryParse<KIND_OF_MAPS>(name);
         if (!kind) {
             Fail(key, "unknown map kind \"" + name + "\" (GlassMap, RedLand or SnowLand)");
@@ -217,7 +158,7 @@ void ReadField(const std::string& key, const json& value, LevelDefinition& level
             level.decorations.push_back(ReadDecoration(value[i], Indexed(key, i)));
         }
     } else if (key == "ground") {
-        level.ground = ReadString(value, key);
+        level.ground = ReadName(value, key);
     } else {
         Fail(key, "unknown field");
     }
@@ -263,8 +204,8 @@ std::variant<LevelDefinition, LevelError> LevelFile::Parse(std::string_view text
         for (const auto& [key, value] : document.items()) {
             ReadField(key, value, level);
         }
-    } catch (const Fault& fault) {
-        return fault.error;
+    } catch (const JsonFieldError& fault) {
+        return LevelError{fault.field, fault.problem};
     }
     return level;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "game/config/JsonFields.h"
 #include "game/config/TheDataManager.h"
 
 namespace game {
@@ -16,6 +17,8 @@ namespace game {
 namespace {
 
 using json = nlohmann::json;
+using json_fields::Fail;
+using json_fields::Indexed;
 using GAME = ThePlatformManager::GAME;
 using MODE = ThePlatformManager::MODE;
 using PLATFORM = ThePlatformManager::PLATFORM;
@@ -30,11 +33,6 @@ struct SceneValues {
     MODE CHOOSING_MODE;
     std::int32_t LEVEL_TESTTING;
     std::vector<PLATFORM> LIST_PLATFORM;
-};
-
-// A problem in the profile's content, named by its place in the document.
-struct ProfileError {
-    std::string what;
 };
 
 constexpr std::pair<std::string_view, std::string PLATFORM::*> kTextFields[] = {
@@ -72,12 +70,12 @@ E ReadEnum(const json& value, const std::string& where) {
             return *parsed;
         }
     }
-    throw ProfileError{where + " must be one of " + NameList<E>() + ", not " + value.dump()};
+    Fail(where, "must be one of " + NameList<E>() + ", not " + value.dump());
 }
 
 std::string ReadText(const json& value, const std::string& where) {
     if (!value.is_string()) {
-        throw ProfileError{where + " must be a text, not " + value.dump()};
+        Fail(where, "must be a text, not " + value.dump());
     }
     return value.get<std::string>();
 }
@@ -88,19 +86,19 @@ std::int32_t ReadLevel(const json& value, const std::string& where) {
             return static_cast<std::int32_t>(level);
         }
     }
-    throw ProfileError{where + " must be a level number from 1 to 999, not " + value.dump()};
+    Fail(where, "must be a level number from 1 to 999, not " + value.dump());
 }
 
 void RequireObject(const json& value, const std::string& where) {
     if (!value.is_object()) {
-        throw ProfileError{where + " must be an object, not " + value.dump()};
+        Fail(where, "must be an object, not " + value.dump());
     }
 }
 
 PLATFORM ReadPlatform(const json& entry, const std::string& where) {
     RequireObject(entry, where);
     if (!entry.contains("eGame")) {
-        throw ProfileError{where + " has no eGame, so it belongs to no platform"};
+        Fail(where, "has no eGame, so it belongs to no platform");
     }
     PLATFORM platform;
     for (const auto& [key, value] : entry.items()) {
@@ -112,7 +110,7 @@ PLATFORM ReadPlatform(const json& entry, const std::string& where) {
         const auto* field = std::find_if(std::begin(kTextFields), std::end(kTextFields),
                                          [&](const auto& known) { return known.first == key; });
         if (field == std::end(kTextFields)) {
-            throw ProfileError{at + " is not a field of a platform entry"};
+            Fail(at, "is not a field of a platform entry");
         }
         platform.*(field->second) = ReadText(value, at);
     }
@@ -130,15 +128,14 @@ void ReadProfile(const json& profile, SceneValues& values) {
             values.LEVEL_TESTTING = ReadLevel(value, key);
         } else if (key == "LIST_PLATFORM") {
             if (!value.is_array()) {
-                throw ProfileError{key + " must be a list of platform entries"};
+                Fail(key, "must be a list of platform entries");
             }
             values.LIST_PLATFORM.clear();
             for (std::size_t i = 0; i < value.size(); ++i) {
-                values.LIST_PLATFORM.push_back(
-                    ReadPlatform(value[i], key + "[" + std::to_string(i) + "]"));
+                values.LIST_PLATFORM.push_back(ReadPlatform(value[i], Indexed(key, i)));
             }
         } else {
-            throw ProfileError{key + " is not a setting of the platform profile"};
+            Fail(key, "is not a setting of the platform profile");
         }
     }
 }
@@ -168,8 +165,8 @@ SceneValues LoadProfile(SceneValues defaults) {
         const std::string_view what = error.what();
         const std::size_t tagEnd = what.find("] ");
         problem = std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
-    } catch (const ProfileError& error) {
-        problem = error.what;
+    } catch (const JsonFieldError& error) {
+        problem = error.field + " " + error.problem;
     }
     engine::Debug::LogError(file->string() + ": " + problem +
                             "; the build keeps its default platform profile");

@@ -4,27 +4,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
+#include "game/screens/UiWidgets.h"
 
 namespace game {
 
 namespace {
 
+using ui_widgets::AddLabel;
+using ui_widgets::AddWidget;
+
 // In front of every scene's canvas, as the popups are.
 constexpr int kPopupSortingOrder = 200;
 constexpr engine::Color kInk{43 / 255.0f, 43 / 255.0f, 43 / 255.0f, 1.0f};
-
-engine::GameObject& AddWidget(engine::GameObject& parent, const char* name, engine::Vector2 at,
-                              engine::Vector2 size) {
-    engine::GameObject& widget = parent.CreateChild(name);
-    widget.SetLayer(engine::Layer::UI);
-    auto& rect = widget.AddComponent<engine::RectTransform>();
-    rect.SetAnchoredPosition(at);
-    rect.SetSize(size);
-    return widget;
-}
 
 }  // namespace
 
@@ -45,11 +38,7 @@ Note& Note::Create() {
     engine::GameObject& ok = AddWidget(frame, "buOk", {0.0f, -130.0f}, {232.0f, 84.0f});
     ok.AddComponent<engine::Image>().SetSprite("button_green");
     auto& button = ok.AddComponent<engine::Button>();
-    auto& label =
-        AddWidget(ok, "Label", {0.0f, 0.0f}, {232.0f, 84.0f}).AddComponent<engine::Text>();
-    label.SetText("OK");
-    label.SetFontSize(34);
-    label.SetRaycastTarget(false);
+    AddLabel(ok, "Label", {0.0f, 0.0f}, {232.0f, 84.0f}, "OK", 34);
 
     root.SetActive(false);
     auto& note = root.AddComponent<Note>();
