@@ -127,10 +127,12 @@ class SynthTest : public ::testing::Test {
         ASSERT_TRUE(engine::Files::WriteFileAtomic(Definitions() / file, text));
     }
 
-    Outcome Synth(const fs::path& out) {
+    Outcome Synth(const fs::path& out) { return Run({Definitions().string(), out.string()}); }
+
+    Outcome Run(const std::vector<std::string>& args) {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const int status = tools::SynthCommand().run({Definitions().string(), out.string()});
+        const int status = tools::SynthCommand().run(args);
         std::string printed = ::testing::internal::GetCapturedStdout();
         return {status, printed, ::testing::internal::GetCapturedStderr()};
     }
@@ -210,6 +212,25 @@ TEST_F(SynthTest, TheSameDefinitionsGiveTheSameBytes) {
         const std::optional<std::string> first = engine::Files::ReadFile(Out("first") / name);
         ASSERT_TRUE(first.has_value()) << name;
         EXPECT_EQ(first, engine::Files::ReadFile(Out("second") / name)) << name;
+    }
+}
+
+TEST_F(SynthTest, TheOutOptionFormWritesWhatThePositionalFormWritesAndBadFormsAreRefused) {
+    Define("tick.sfx", kTick);
+    ASSERT_EQ(Synth(Out("positional")).status, 0);
+    const Outcome outcome = Run({"--out", Out("option").string(), Definitions().string()});
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("into " + Out("option").string()), std::string::npos) << outcome.out;
+    const std::optional<std::string> written = engine::Files::ReadFile(Out("option") / "tick.wav");
+    ASSERT_TRUE(written.has_value());
+    EXPECT_EQ(written, engine::Files::ReadFile(Out("positional") / "tick.wav"));
+
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {"--out"}, {"--out", "a", "b", "c"}, {Definitions().string()}, {"a", "--out"}}) {
+        const Outcome refused = Run(bad);
+        EXPECT_EQ(refused.status, 2) << bad.size() << " words";
+        EXPECT_NE(refused.err.find("usage: velmora-tools synth --out"), std::string::npos)
+            << refused.err;
     }
 }
 

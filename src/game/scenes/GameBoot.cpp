@@ -6,9 +6,13 @@
 #include "game/battle/PoolEffectTemplates.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
+#include "game/hud/Gameover.h"
+#include "game/hud/Victory.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/screens/CameraBlack.h"
+#include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
@@ -41,6 +45,8 @@ void CreatePersistentManagers() {
 }  // namespace
 
 void BootGame() {
+    ThePopupManager::RegisterScreen(PopupID::Victory, Victory::BuildScreen);
+    ThePopupManager::RegisterScreen(PopupID::Gameover, Gameover::BuildScreen);
     CreatePersistentManagers();
     EnemyTemplates::RegisterAll();
     PoolEffectTemplates::RegisterAll();
@@ -49,6 +55,7 @@ void BootGame() {
     TowerTemplates::RegisterAll();
     SoldierTemplates::RegisterAll();
     RegisterPlaceholderScenes();
+    RegisterEndGameScene();
     RegisterGameplayScene();
 }
 
