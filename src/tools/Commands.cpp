@@ -1,5 +1,6 @@
 #include "tools/Commands.h"
 
+#include "tools/LevelMapCommand.h"
 #include "tools/LevelsCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/SynthCommand.h"
@@ -10,6 +11,7 @@ std::vector<Command> AllCommands() {
     return {
         SaveCommand(),
         LevelsCommand(),
+        LevelMapCommand(),
         SynthCommand(),
     };
 }

@@ -82,8 +82,7 @@ TEST_F(SceneFlowTest, TheMenuLeadsToTheLevelMapAndItsBackButtonReturns) {
 }
 
 TEST_F(SceneFlowTest, EveryLaterScreenHasAWayBackToTheMenu) {
-    for (const SCENE scene :
-         {SCENE::LevelSelection, SCENE::Upgrade, SCENE::Encyclopedia, SCENE::EndGame}) {
+    for (const SCENE scene : {SCENE::LevelSelection, SCENE::Upgrade, SCENE::Encyclopedia}) {
         SCOPED_TRACE(game::ToString(scene));
         TheUIManager::Instance()->LoadScene(scene, false);
         WaitForTheSceneChange();

@@ -9,6 +9,7 @@
 #include "game/hud/Gameover.h"
 #include "game/hud/Victory.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/LevelSelectionScene.h"
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/screens/CameraBlack.h"
@@ -57,6 +58,7 @@ void BootGame() {
     RegisterPlaceholderScenes();
     RegisterEndGameScene();
     RegisterGameplayScene();
+    RegisterLevelSelectionScene();
 }
 
 }  // namespace game

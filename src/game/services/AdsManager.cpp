@@ -1,0 +1,33 @@
+#include "game/services/AdsManager.h"
+
+#include <utility>
+
+namespace game {
+
+AdsManager& AdsManager::Instance() {
+    static AdsManager instance;
+    return instance;
+}
+
+bool AdsManager::RewardedIsAvailable() const {
+    return _ready;
+}
+
+bool AdsManager::InterIsAvailable() const {
+    return _ready;
+}
+
+void AdsManager::ShowInter() {
+    // Nothing to show until a provider reports itself ready.
+}
+
+bool AdsManager::ShowRewarded(RewardProgress onComplete) {
+    _rewardProgress = {};
+    if (!_ready || !RewardedIsAvailable()) {
+        return false;
+    }
+    _rewardProgress = std::move(onComplete);
+    return true;
+}
+
+}  // namespace game
