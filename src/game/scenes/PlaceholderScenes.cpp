@@ -69,7 +69,7 @@ void BuildWithBackButton(SCENE scene) {
 
 void RegisterPlaceholderScenes() {
     engine::SceneManager::Register(ToString(SCENE::Menu), BuildMenu);
-    for (const SCENE scene : {SCENE::Upgrade, SCENE::Encyclopedia, SCENE::EndGame}) {
+    for (const SCENE scene : {SCENE::Upgrade, SCENE::Encyclopedia}) {
         engine::SceneManager::Register(ToString(scene), [scene] { BuildWithBackButton(scene); });
     }
 }

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/config/TheDataManager.h"
+#include "game/foundation/TheEnumManager.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/screens/ThePopupManager.h"
+#include "game/screens/TheUIManager.h"
+#include "support/Harness.h"
+
+namespace {
+
+using game::PopupID;
+using game::TheUIManager;
+using SCENE = game::TheEnumManager::SCENE;
+
+engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) {
+    if (object.name() == name) {
+        return &object;
+    }
+    for (engine::Transform* child : object.transform().children()) {
+        if (engine::GameObject* found = FindIn(child->gameObject(), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class LevelMapFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game::TheEventManager::ClearAllSlotsForTests();
+        harness_.LoadScene("Menu");
+        harness_.Frames(1);
+    }
+    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
+
+    engine::Button& ButtonNamed(const std::string& name) {
+        for (engine::GameObject* root : harness_.runtime().roots()) {
+            if (engine::GameObject* found = FindIn(*root, name)) {
+                if (auto* button = found->GetComponent<engine::Button>()) {
+                    return *button;
+                }
+            }
+        }
+        ADD_FAILURE() << "no button " << name;
+        throw std::runtime_error("no button " + name);
+    }
+
+    void OpenTheMapFromTheMenu() {
+        harness_.Click(ButtonNamed("buPlay"));
+        ASSERT_TRUE(harness_.AdvanceUntil(
+            [] { return TheUIManager::isLoadingScene(SCENE::LevelSelection); }, 2.0f));
+        harness_.Advance(0.9f);  // the cover lifts
+    }
+
+    bool ReadyIsOpen() const {
+        const engine::GameObject* ready =
+            game::ThePopupManager::Instance()->GetPopUp(PopupID::Ready);
+        return ready != nullptr && ready->activeInHierarchy();
+    }
+
+    testing_support::Harness harness_;
+};
+
+TEST_F(LevelMapFlowTest, ClickingLevelOneOpensReadyForIt) {
+    OpenTheMapFromTheMenu();
+    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 7;
+    harness_.ClearSounds();
+    harness_.Click(ButtonNamed("1"));
+    harness_.Advance(0.5f);
+    EXPECT_TRUE(ReadyIsOpen());
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 0);
+    EXPECT_EQ(harness_.soundsPlayed().front(), "Audio/battle_start");
+}
+
+TEST_F(LevelMapFlowTest, AHiddenLevelCannotBeOpened) {
+    OpenTheMapFromTheMenu();
+    harness_.Click(ButtonNamed("2"));
+    harness_.Advance(0.5f);
+    EXPECT_FALSE(ReadyIsOpen());
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 0);
+}
+
+TEST_F(LevelMapFlowTest, TheNextLevelOpensOnceThePreviousIsWon) {
+    game::TheDataManager::THE_PLAYER_DATA.SetStar(0, 2, game::TheEnumManager::DIFFICUFT::Normal);
+    OpenTheMapFromTheMenu();
+    harness_.Click(ButtonNamed("2"));
+    harness_.Advance(0.5f);
+    EXPECT_TRUE(ReadyIsOpen());
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 1);
+}
+
+}  // namespace
