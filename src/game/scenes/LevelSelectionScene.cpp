@@ -123,7 +123,9 @@ engine::GameObject& AddMarker(engine::GameObject& map) {
     auto& board = marker.AddComponent<engine::Image>();
     board.SetSprite("map_marker");
     board.SetRaycastTarget(false);
-    ui_widgets::AddLabel(marker, "txtLevel", {0.0f, 14.0f}, {60.0f, 44.0f}, "1", 30);
+    // Ink on the marker's cream plate.
+    ui_widgets::AddLabel(marker, "txtLevel", {0.0f, 14.0f}, {60.0f, 44.0f}, "1", 30)
+        .SetColor(engine::Color::FromRGBA8(43, 29, 20));
     auto& pulse = marker.AddComponent<Pulse>();
     pulse._frequency = 1.6f;
     pulse._magnitude = 1.12f;
