@@ -91,7 +91,12 @@ class SkillFlowTest : public ::testing::Test {
     static bool SignShown(SKILL skill) { return SkillButton(skill)._selectionSign->activeSelf(); }
     static std::string Charges(SKILL skill) { return SkillButton(skill)._storeText->text(); }
 
+    // The board starts closed: the player opens it from its button first.
     void ClickSkill(SKILL skill) {
+        if (!Skills().gameObject().activeSelf()) {
+            harness().Click(*Skills().openSkillsBtn);
+            harness().Advance(0.35f);  // the slide in
+        }
         harness().Click(*SkillButton(skill).Button());
         harness().Frames(1);
     }

@@ -48,6 +48,8 @@ class MainCode_Gameplay : public engine::Component {
         std::function<void()> DeselectSkill;
         // The HUD closes its skill board. Animated.
         std::function<void()> HideSkillBoard;
+        // The HUD shows its last-wave banner (the level calls it as the last wave sets out).
+        std::function<void()> ShowLastWaveText;
         std::function<void()> PlayBattleMusic;
         std::function<void(SoundInGame sound)> PlaySoundInGame;
         // The notice popup with one of its messages.

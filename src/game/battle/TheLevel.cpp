@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyMove.h"
+#include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/NearestWaveMark.h"
 #include "game/battle/TheEnemyPooling.h"
 #include "game/battle/TheRoad.h"
@@ -146,8 +147,14 @@ void TheLevel::NewWaveOnRoad() {
     }
     iStartedWave = wave;
     bIsStartingWave = true;
-    PlaySound(wave == iMAX_WAVE_CONFIG ? SoundInGame::battle_last_wave
-                                       : SoundInGame::battle_new_wave);
+    if (wave == iMAX_WAVE_CONFIG) {
+        PlaySound(SoundInGame::battle_last_wave);
+        if (MainCode_Gameplay::HOOKS.ShowLastWaveText) {
+            MainCode_Gameplay::HOOKS.ShowLastWaveText();
+        }
+    } else {
+        PlaySound(SoundInGame::battle_new_wave);
+    }
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 
     const auto kinds = static_cast<std::int32_t>(LIST_CONFIG_ENEMY_FOR_LEVEL.size());

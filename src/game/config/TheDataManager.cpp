@@ -190,6 +190,7 @@ void TheDataManager::ReadTips() {
 void TheDataManager::LoadPlayerData() {
     PlayerDataFile::LoadResult loaded = DeserialzerPlayerData();
     THE_PLAYER_DATA = std::move(loaded.record);
+    bPlayerDataLoaded = true;
     switch (loaded.status) {
         case PlayerDataFile::Status::Loaded:
             return;

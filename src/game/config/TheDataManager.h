@@ -44,6 +44,9 @@ class TheDataManager : public engine::Component {
 
     // The player record; callers change it in place, then save it.
     inline static ThePlayerData THE_PLAYER_DATA;
+    // Set once start-up has read (or made) the player record; screens that show it
+    // wait for this.
+    inline static bool bPlayerDataLoaded = false;
 
     // The persistent data folder followed by "/PlayerData.xml".
     std::string PATH_OF_PLAYER_DATA_XML;

@@ -12,8 +12,11 @@
 #include "game/battle/TheEnemyPooling.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
-#include "game/config/TheDataManager.h"
 #include "game/foundation/TheEnumManager.h"
+#include "game/hud/BoardInfoTower.h"
+#include "game/hud/HudBuilder.h"
+#include "game/hud/ReadyScreen.h"
+#include "game/hud/UIGameplay.h"
 #include "game/screens/Note.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
@@ -21,7 +24,6 @@
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/skills/TheSkillManager.h"
 #include "game/towers/TheButtonTower.h"
-#include "game/towers/Tower.h"
 #include "game/towers/TowerBoardBuilder.h"
 
 namespace game {
@@ -31,13 +33,13 @@ namespace {
 void BuildGameplayScene() {
     engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
 
-    // The rest of the HUD arrives with the HUD; whatever the canvas shows takes taps
-    // away from the field.
+    // Whatever the canvas shows takes taps away from the field.
     engine::GameObject& hud = engine::GameObject::Create("HUD");
     hud.SetLayer(engine::Layer::UI);
     hud.AddComponent<engine::Canvas>();
     TowerBoardBuilder::Build(hud);
     SkillBoardBuilder::Build(hud);
+    HudBuilder::Build(hud);
 
     engine::GameObject& boardMark = engine::GameObject::Create("BoardMark");
     boardMark.AddComponent<engine::SpriteRenderer>("board_mark");
@@ -49,9 +51,6 @@ void BuildGameplayScene() {
     pools.objSkill_MineOfRoad = SkillZoneTemplates::kMineOfRoad;
     pools.objSkill_Reinforcements_2Mans = SkillZoneTemplates::kReinforcements_2Mans;
     pools.objSkill_Reinforcements_3Mans = SkillZoneTemplates::kReinforcements_3Mans;
-    for (const TheEnumManager::TOWER kind : TheDataManager::kBuildableTowers) {
-        pools.LIST_TOWER.push_back({kind, Tower::TemplatePath(kind)});
-    }
     pools.objTowerPos_OfGlassMaps = LevelTemplates::kTowerPosOfGlassMaps;
     pools.objTowerPos_OfSnowMaps = LevelTemplates::kTowerPosOfSnowMaps;
     engine::GameObject::Create("TheEnemyPooling").AddComponent<TheEnemyPooling>();
@@ -80,6 +79,10 @@ void RegisterGameplayScene() {
     engine::SceneManager::Register(ToString(TheEnumManager::SCENE::Gameplay), BuildGameplayScene);
     TheButtonTower::FillHooks();
     TheSkillManager::FillHooks();
+    UIGameplay::FillHooks();
+    BoardInfoTower::FillHooks();
+    // The popup that leads into this scene.
+    ReadyScreen::Register();
     MainCode_Gameplay::HOOKS.PlaySoundInGame = PlaySoundInGame;
     MainCode_Gameplay::HOOKS.PlayBattleMusic = PlayBattleMusic;
     MainCode_Gameplay::HOOKS.ShowNote = [](NoteID note) { Note::ShowPopupNote(note); };

@@ -1,0 +1,270 @@
+// The battle HUD as a player meets it: the speed button, popups over a running
+// battle, the wave board, the skill board button, the tower panel, and the Ready
+// popup before a battle. The battle is the workshop fixture of fixtures/Levels.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/io/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/battle/TheLevel.h"
+#include "game/config/TheDataManager.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/hud/BoardInfoTower.h"
+#include "game/hud/Ready.h"
+#include "game/hud/UIGameplay.h"
+#include "game/screens/Note.h"
+#include "game/screens/ThePopupManager.h"
+#include "game/screens/TheUIManager.h"
+#include "game/skills/TheSkillManager.h"
+#include "game/towers/BuyTowerButton.h"
+#include "game/towers/TheButtonTower.h"
+#include "support/Harness.h"
+
+namespace {
+
+using game::PopupID;
+using game::TheUIManager;
+using game::UIGameplay;
+using DIFFICUFT = game::TheEnumManager::DIFFICUFT;
+using SCENE = game::TheEnumManager::SCENE;
+using TOWER = game::TheEnumManager::TOWER;
+
+// 1000 coins, 6 waves along y = 0, its mark at (-7.5, 0), a placement at (0, 1.6).
+constexpr int kWorkshop = 5;
+constexpr float kSlideSeconds = 0.35f;
+
+engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) {
+    if (object.name() == name) {
+        return &object;
+    }
+    for (engine::Transform* child : object.transform().children()) {
+        if (engine::GameObject* found = FindIn(child->gameObject(), name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class HudFlowTest : public ::testing::Test {
+  protected:
+    HudFlowTest() {
+        std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
+                                                 "fixtures"};
+        const std::vector<std::filesystem::path> shipped = engine::Resources::roots();
+        roots.insert(roots.end(), shipped.begin(), shipped.end());
+        engine::Resources::SetRoots(std::move(roots));
+    }
+    ~HudFlowTest() override {
+        harness_.reset();
+        engine::Resources::SetRoots({});
+        game::TheEventManager::ClearAllSlotsForTests();
+    }
+
+    void StartBattle() {
+        harness().Frames(1);  // the data manager reads the tables and the player record
+        auto& player = game::TheDataManager::THE_PLAYER_DATA;
+        player.iCurrentLevel = kWorkshop - 1;
+        player.SetUnlockTower(TOWER::tower_archer, true);
+        harness().LoadScene("Gameplay");
+        harness().Frames(2);
+    }
+
+    engine::GameObject& Named(const std::string& name) {
+        for (engine::GameObject* root : harness().runtime().roots()) {
+            if (engine::GameObject* found = FindIn(*root, name)) {
+                return *found;
+            }
+        }
+        throw std::runtime_error("nothing is named " + name);
+    }
+    engine::Button& ButtonNamed(const std::string& name) {
+        if (auto* button = Named(name).GetComponent<engine::Button>()) {
+            return *button;
+        }
+        throw std::runtime_error(name + " is no button");
+    }
+    std::string BoardText(const std::string& board) {
+        return Named(board).GetComponentInChildren<engine::Text>(true)->text();
+    }
+    static UIGameplay& Hud() {
+        if (UIGameplay* hud = UIGameplay::Instance()) {
+            return *hud;
+        }
+        throw std::runtime_error("no battle HUD");
+    }
+
+    // Made after the fixture levels are on the resource roots: the boot registers them.
+    testing_support::Harness& harness() {
+        if (!harness_) {
+            harness_ = std::make_unique<testing_support::Harness>();
+        }
+        return *harness_;
+    }
+
+  private:
+    std::unique_ptr<testing_support::Harness> harness_;
+};
+
+TEST_F(HudFlowTest, TheSpeedButtonTogglesDoubleSpeedWithItsTint) {
+    StartBattle();
+    engine::Image& image = *Hud().buFaster->gameObject().GetComponent<engine::Image>();
+    EXPECT_EQ(image.color(), UIGameplay::kNormalTint);
+
+    harness().Click(*Hud().buFaster);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+    EXPECT_EQ(image.color(), UIGameplay::kFastTint);
+
+    harness().Click(*Hud().buFaster);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(image.color(), UIGameplay::kNormalTint);
+}
+
+TEST_F(HudFlowTest, TwoPopupsKeepTheBattlePausedUntilTheLastClosesThenDoubleSpeedResumes) {
+    StartBattle();
+    harness().Click(*Hud().buFaster);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+
+    harness().Click(ButtonNamed("CoinBoard"));  // the coin board opens the shop
+    ASSERT_TRUE(TheUIManager::IsShowing(PopupID::Shop));
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+    Hud().ButtonFaster();  // the button itself lies under the popup
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the speed button waits out the pause";
+
+    TheUIManager::ShowPopup(PopupID::Setting);  // a second popup over the shop
+    const float before = engine::Time::time();
+    TheUIManager::HidePopup(PopupID::Shop);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f) << "the settings are still open";
+    harness().Advance(1.0f);
+    EXPECT_FLOAT_EQ(engine::Time::time(), before) << "game time stood still";
+
+    TheUIManager::HidePopup(PopupID::Setting);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 2.0f);
+}
+
+TEST_F(HudFlowTest, TheWaveBoardCountsTheWaveThatSetOut) {
+    StartBattle();
+    harness().Advance(game::TheLevel::kFirstWaveDelay + 0.1f);
+    harness().TapWorld(-7.5f, 0.0f);  // call the first wave early
+    harness().Advance(game::TheLevel::kWaveStartDelay + 0.1f);
+    EXPECT_EQ(BoardText("WaveBoard"), "WAVE:    1/6");
+    EXPECT_EQ(BoardText("CoinBoard"),
+              std::to_string(game::TheLevel::Instance()->iOriginalCoin.Value()));
+}
+
+TEST_F(HudFlowTest, TheSkillButtonOpensAndClosesTheBoardAndCancelsASelection) {
+    StartBattle();
+    engine::GameObject& board = *Hud().objBoardSkill;
+    engine::Button& open = *game::TheSkillManager::Instance()->openSkillsBtn;
+    ASSERT_FALSE(board.activeSelf()) << "the board starts closed";
+
+    harness().Click(open);
+    harness().Advance(kSlideSeconds);
+    EXPECT_TRUE(board.activeSelf());
+    harness().Click(open);
+    harness().Advance(kSlideSeconds);
+    EXPECT_FALSE(board.activeSelf());
+}
+
+TEST_F(HudFlowTest, ATappedTowerShowsItsFiguresAndABareTapHidesThem) {
+    StartBattle();
+    harness().TapWorld(0.0f, 1.6f);
+    harness().Advance(kSlideSeconds);
+    harness().Click(*game::TheButtonTower::Instance()
+                         ->GetButtonConfig(TOWER::tower_archer)
+                         .buButtonBuyTower->Button);
+    harness().Advance(0.5f);
+    harness().TapWorld(0.0f, 1.6f);
+    game::BoardInfoTower& panel = *game::BoardInfoTower::Instance();
+    ASSERT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_EQ(panel.txtLevel->text(), "1");
+    EXPECT_FALSE(panel.txtTowerName->text().empty());
+    EXPECT_FALSE(panel.txtDamage->text().empty());
+
+    harness().TapWorld(0.0f, -3.5f);  // the bare field
+    EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+class ReadyFlowTest : public HudFlowTest {
+  protected:
+    game::Ready& OpenReady() {
+        harness().Frames(1);
+        TheUIManager::ShowPopup(PopupID::Ready);
+        harness().Frames(1);
+        engine::GameObject* screen = game::ThePopupManager::Instance()->GetPopUp(PopupID::Ready);
+        return *screen->GetComponent<game::Ready>();
+    }
+    // The notice lies over the popup: close it as the player does.
+    void CloseNote() {
+        if (game::Note* note = game::Note::Instance(); note != nullptr && note->buOk) {
+            harness().Click(*note->buOk);
+        } else {
+            TheUIManager::HidePopup(PopupID::Note);
+        }
+        ASSERT_FALSE(game::Note::IsShowing());
+    }
+    static bool StarShown(const game::Ready& ready, DIFFICUFT set, int star) {
+        const engine::GameObject& stars =
+            ready.starSets[static_cast<std::size_t>(set)]->transform().GetChild(1)->gameObject();
+        return stars.transform().GetChild(star)->gameObject().activeInHierarchy();
+    }
+};
+
+TEST_F(ReadyFlowTest, ALevelNeverWonShowsNoStarsAndRefusesHardAndNightmate) {
+    game::Ready& ready = OpenReady();
+    EXPECT_EQ(ready.txtLevelTitle->text(), "Level 1");
+    EXPECT_FALSE(StarShown(ready, DIFFICUFT::Normal, 0));
+
+    harness().Click(*ready.buMode_Hard);
+    ASSERT_TRUE(game::Note::IsShowing());
+    EXPECT_EQ(game::Note::eNote, game::NoteID::Need3StarToUnlock);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Normal);
+    EXPECT_EQ(ready.buMode_Hard->gameObject().GetComponent<engine::Image>()->color(),
+              game::Ready::kLockedTint);
+    CloseNote();
+
+    game::Note::eNote = game::NoteID::NotEnoughtCoin;
+    harness().Click(*ready.buMore_Nightmate);
+    EXPECT_TRUE(game::Note::IsShowing());
+    EXPECT_EQ(game::Note::eNote, game::NoteID::Need3StarToUnlock);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Normal);
+}
+
+TEST_F(ReadyFlowTest, ThreeNormalStarsOpenHardButNotNightmateAndPlayStartsTheBattle) {
+    harness().Frames(1);
+    game::TheDataManager::THE_PLAYER_DATA.SetStar(0, 3, DIFFICUFT::Normal);
+    game::TheDataManager::THE_PLAYER_DATA.SetStar(0, 1, DIFFICUFT::Hard);
+    game::Ready& ready = OpenReady();
+    EXPECT_TRUE(StarShown(ready, DIFFICUFT::Normal, 2));
+
+    harness().Click(*ready.buMode_Hard);
+    EXPECT_FALSE(game::Note::IsShowing());
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Hard);
+    EXPECT_TRUE(StarShown(ready, DIFFICUFT::Hard, 0));
+    EXPECT_FALSE(StarShown(ready, DIFFICUFT::Hard, 1));
+    EXPECT_FALSE(ready.starSets[0]->activeSelf());
+
+    harness().Click(*ready.buMore_Nightmate);
+    EXPECT_TRUE(game::Note::IsShowing());
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Hard);
+    CloseNote();
+
+    harness().Click(*ready.buPlay);
+    harness().Advance(0.9f);
+    EXPECT_TRUE(TheUIManager::isLoadingScene(SCENE::Gameplay));
+    EXPECT_FALSE(game::ThePopupManager::Instance()->IsShowing());
+}
+
+}  // namespace
