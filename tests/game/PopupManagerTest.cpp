@@ -21,7 +21,7 @@ using game::TheUIManager;
 using Sounds = std::vector<std::string>;
 
 class PopupEventCounter : public engine::Component {
-  public:
+public:
     void OnOpen() { ++opened; }
     void OnClose() { ++closed; }
     int opened = 0;
@@ -29,7 +29,7 @@ class PopupEventCounter : public engine::Component {
 };
 
 class PopupManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { game::TheEventManager::ClearAllSlotsForTests(); }
     void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
 
@@ -54,10 +54,12 @@ TEST_F(PopupManagerTest, EveryIdentifierHasItsScreenInOrderAndItsShowSound) {
     for (std::int32_t id = 0; id < game::EnumCount<PopupID>(); ++id) {
         const auto popup = static_cast<PopupID>(id);
         SCOPED_TRACE(game::ToString(popup));
-        const Sounds expected = popup == PopupID::Victory ? Sounds{}
-                                : popup == PopupID::Gameover
-                                    ? Sounds{"Audio/ui_defeat", "Audio/ui_click_next"}
-                                    : Sounds{"Audio/ui_click_next"};
+        const Sounds expected =
+            popup == PopupID::Victory    ? Sounds{}
+            : popup == PopupID::Gameover ? Sounds{"Audio/ui_defeat", "Audio/ui_click_next"}
+            // Ready also picks Normal as it opens, with its own click.
+            : popup == PopupID::Ready ? Sounds{"Audio/ui_click_next", "Audio/ui_click_next"}
+                                      : Sounds{"Audio/ui_click_next"};
         ASSERT_NE(popups().GetPopUp(popup), nullptr);
         EXPECT_EQ(popups().GetPopUp(popup)->name(), game::ToString(popup));
         EXPECT_FALSE(popups().IsShowing(popup));

@@ -7,6 +7,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/hud/Gameover.h"
+#include "game/hud/ReadyScreen.h"
 #include "game/hud/Victory.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/LevelSelectionScene.h"
@@ -48,6 +49,7 @@ void CreatePersistentManagers() {
 void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::Victory, Victory::BuildScreen);
     ThePopupManager::RegisterScreen(PopupID::Gameover, Gameover::BuildScreen);
+    ReadyScreen::Register();
     CreatePersistentManagers();
     EnemyTemplates::RegisterAll();
     PoolEffectTemplates::RegisterAll();

@@ -15,7 +15,6 @@
 #include "game/foundation/TheEnumManager.h"
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/HudBuilder.h"
-#include "game/hud/ReadyScreen.h"
 #include "game/hud/UIGameplay.h"
 #include "game/screens/Note.h"
 #include "game/services/TheMusic.h"
@@ -81,8 +80,6 @@ void RegisterGameplayScene() {
     TheSkillManager::FillHooks();
     UIGameplay::FillHooks();
     BoardInfoTower::FillHooks();
-    // The popup that leads into this scene.
-    ReadyScreen::Register();
     MainCode_Gameplay::HOOKS.PlaySoundInGame = PlaySoundInGame;
     MainCode_Gameplay::HOOKS.PlayBattleMusic = PlayBattleMusic;
     MainCode_Gameplay::HOOKS.ShowNote = [](NoteID note) { Note::ShowPopupNote(note); };
