@@ -8,7 +8,7 @@ namespace app {
 namespace {
 
 class Reader {
-  public:
+public:
     explicit Reader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
 
     bool done() const { return next_ >= arguments_.size(); }
@@ -44,7 +44,7 @@ class Reader {
         return value;
     }
 
-  private:
+private:
     std::span<const std::string_view> arguments_;
     std::size_t next_ = 0;
 };
@@ -69,6 +69,8 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
             parsed.scene = std::string(reader.ValueOf(option));
         } else if (option == "--level") {
             parsed.level = reader.PositiveIntegerOf(option);
+        } else if (option == "--showcase") {
+            parsed.showcase = reader.PositiveIntegerOf(option);
         } else if (option == "--screenshot") {
             parsed.screenshot = std::filesystem::path(reader.ValueOf(option));
         } else if (option == "--after") {
@@ -82,6 +84,9 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
     }
     if (afterGiven && !parsed.screenshot) {
         throw UsageError("--after goes with --screenshot");
+    }
+    if (parsed.showcase && (parsed.level || parsed.scene)) {
+        throw UsageError("--showcase opens its own battle; it cannot go with --level or --scene");
     }
     if (parsed.screenshot && parsed.headless) {
         throw UsageError("--screenshot needs the window; it cannot go with --headless");
@@ -98,6 +103,8 @@ std::string UsageText() {
            "                       (default: $XDG_DATA_HOME/velmora)\n"
            "  --scene NAME         open this scene first (default: Menu)\n"
            "  --level N            start a battle on level N\n"
+           "  --showcase N         level N's battle at wave 3: one tower of each kind,\n"
+           "                       the boss and the skill board (for screenshots)\n"
            "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
            "  --after SECONDS      game time before the screenshot (default: 1)\n"
            "  --frames N           quit after N frames\n"

@@ -11,7 +11,7 @@ namespace app {
 
 // A command line that cannot be run; the message says what is wrong.
 class UsageError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 
@@ -24,6 +24,8 @@ struct LaunchArguments {
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> scene;
     std::optional<int> level;
+    // The battle of this level staged for a screenshot (BattleShowcase).
+    std::optional<int> showcase;
     std::optional<std::filesystem::path> screenshot;
     // Game time (unscaled seconds) before the screenshot is taken.
     double screenshotAfter = 1.0;

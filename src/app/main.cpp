@@ -5,10 +5,12 @@
 #include <string_view>
 #include <vector>
 
+#include "BattleShowcase.h"
 #include "BenchScene.h"
 #include "GameLoop.h"
 #include "LaunchArguments.h"
 #include "TestScene.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
@@ -38,7 +40,7 @@ std::string FirstScene(const engine::Runtime& runtime, const app::LaunchArgument
         }
         return *arguments.scene;
     }
-    if (arguments.level) {
+    if (arguments.level || arguments.showcase) {
         if (!runtime.HasScene("Gameplay")) {
             throw app::UsageError("--level needs the battle scene, which this build lacks");
         }
@@ -77,6 +79,9 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> words(argv + 1, argv + argc);
         arguments = app::ParseLaunchArguments(words);
+        if (arguments.showcase) {
+            arguments.level = arguments.showcase;
+        }
         if (arguments.level) {
             CheckLevelExists(*arguments.level);
         }
@@ -113,6 +118,9 @@ int main(int argc, char** argv) {
             return BadCommandLine(error.what());
         }
         runtime.LoadSceneNow(first);
+        if (arguments.showcase) {
+            engine::GameObject::Create("BattleShowcase").AddComponent<app::BattleShowcase>();
+        }
         app::GameLoop loop(runtime, window);
         loop.Run(arguments);
         if (arguments.stats) {

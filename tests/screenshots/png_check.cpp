@@ -2,6 +2,7 @@
 //
 //   velmora_png_check FILE [--not-flat] [--colour-at X,Y,RRGGBB[,TOLERANCE]]...
 //                          [--text-in X,Y,W,H]...
+//                          [--colour-in X,Y,W,H,RRGGBB[,TOLERANCE]]...
 //
 // Coordinates are image pixels, origin top-left. Exit status 0 when every check
 // holds; 1 with one line per failed check; 2 for a bad command line.
@@ -24,7 +25,7 @@ struct Pixel {
 };
 
 class Picture {
-  public:
+public:
     explicit Picture(SDL_Surface* surface) : surface_(surface) {}
     int width() const { return surface_->w; }
     int height() const { return surface_->h; }
@@ -34,7 +35,7 @@ class Picture {
         return {p[0], p[1], p[2]};
     }
 
-  private:
+private:
     SDL_Surface* surface_;
 };
 
@@ -54,6 +55,11 @@ std::vector<int> Numbers(const std::string& text) {
         numbers.push_back(std::atoi(part.c_str()));
     }
     return numbers;
+}
+
+bool Near(Pixel got, Pixel want, int tolerance) {
+    return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+           std::abs(got.b - want.b) <= tolerance;
 }
 
 // Fails when more than 99% of the picture is its most common colour.
@@ -92,13 +98,39 @@ std::string CheckColourAt(const Picture& picture, const std::string& spec) {
     const Pixel want{static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
                      static_cast<int>(rgb & 0xFF)};
     const Pixel got = picture.at(x, y);
-    if (std::abs(got.r - want.r) > tolerance || std::abs(got.g - want.g) > tolerance ||
-        std::abs(got.b - want.b) > tolerance) {
+    if (!Near(got, want, tolerance)) {
         char line[160];
         std::snprintf(line, sizeof line,
                       "pixel (%d, %d) is %02x%02x%02x, expected %02x%02x%02x ±%d", x, y, got.r,
                       got.g, got.b, want.r, want.g, want.b, tolerance);
         return line;
+    }
+    return {};
+}
+
+// Some of a sprite's own colour somewhere in a box: the sprite is drawn there,
+// wherever its animation has moved it within the box.
+std::string CheckColourIn(const Picture& picture, const std::string& spec) {
+    constexpr long kEnough = 20;
+    const std::vector<std::string> parts = Split(spec);
+    if (parts.size() < 5 || parts.size() > 6 || parts[4].size() != 6) {
+        return "bad --colour-in '" + spec + "'";
+    }
+    const std::vector<int> box =
+        Numbers(parts[0] + "," + parts[1] + "," + parts[2] + "," + parts[3]);
+    const long rgb = std::strtol(parts[4].c_str(), nullptr, 16);
+    const Pixel want{static_cast<int>((rgb >> 16) & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                     static_cast<int>(rgb & 0xFF)};
+    const int tolerance = parts.size() == 6 ? std::atoi(parts[5].c_str()) : 24;
+    long found = 0;
+    for (int y = std::max(0, box[1]); y < std::min(picture.height(), box[1] + box[3]); ++y) {
+        for (int x = std::max(0, box[0]); x < std::min(picture.width(), box[0] + box[2]); ++x) {
+            found += Near(picture.at(x, y), want, tolerance) ? 1 : 0;
+        }
+    }
+    if (found < kEnough) {
+        return "too little " + parts[4] + " in " + spec + " (" + std::to_string(found) +
+               " pixels, " + std::to_string(kEnough) + " wanted)";
     }
     return {};
 }
@@ -151,10 +183,12 @@ int main(int argc, char** argv) {
         std::string failure;
         if (option == "--not-flat") {
             failure = CheckNotFlat(picture);
-        } else if ((option == "--colour-at" || option == "--text-in") && i + 1 < argc) {
+        } else if ((option == "--colour-at" || option == "--text-in" || option == "--colour-in") &&
+                   i + 1 < argc) {
             const std::string spec = argv[++i];
-            failure =
-                option == "--colour-at" ? CheckColourAt(picture, spec) : CheckTextIn(picture, spec);
+            failure = option == "--colour-at"   ? CheckColourAt(picture, spec)
+                      : option == "--colour-in" ? CheckColourIn(picture, spec)
+                                                : CheckTextIn(picture, spec);
         } else {
             std::fprintf(stderr, "unknown check '%s'\n", option.c_str());
             return 2;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Renders one scene of the real window and checks its pixels (run under with-xvfb.sh).
 #   run-screenshot.sh VELMORA CHECKER OUT.png SCENE [checks for velmora_png_check...]
+# SCENE "showcase:N" is the staged battle of level N (velmora --showcase N), taken
+# once its wave and boss are under way.
 # Exit status: 0 pass, 1 fail, 77 skipped (the game has no such scene yet).
 set -u
 velmora=$1 checker=$2 shot=$3 scene=$4
@@ -10,8 +12,11 @@ trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$(dirname "$shot")"
 rm -f "$shot"
-"$velmora" --data-dir "$work/data" --scene "$scene" --screenshot "$shot" --after 1 \
-    >"$work/velmora.log" 2>&1
+case $scene in
+showcase:*) launch=(--showcase "${scene#showcase:}" --after 7) ;;
+*) launch=(--scene "$scene" --after 1) ;;
+esac
+"$velmora" --data-dir "$work/data" "${launch[@]}" --screenshot "$shot" >"$work/velmora.log" 2>&1
 status=$?
 if [ $status -eq 2 ] && grep -q "there is no scene '$scene'" "$work/velmora.log"; then
     echo "scene $scene is not in the game yet"
