@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using engine::ScreenMapping;
@@ -45,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(Windows, ScreenMappingTest,
                          testing::Values(WindowCase{1280, 720, 1.0f, 0.0f, 0.0f},
                                          WindowCase{2560, 1440, 2.0f, 0.0f, 0.0f},
                                          WindowCase{1000, 1000, 0.78125f, 0.0f, 218.75f},
-                                         WindowCase{2560, 720, 1.0f, 640.0f, 0.0f}));
+                                         WindowCase{2560, 720, 1.0f, 640.0f, 0.0f}),
+                         [](const testing::TestParamInfo<WindowCase>& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST(ScreenMapping, MinimisedWindowKeepsAUsableScale) {
     const ScreenMapping m = ScreenMapping::Fit(0, 0);
