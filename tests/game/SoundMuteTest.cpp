@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "SoldierField.h"
 #include "engine/audio/Mixer.h"
 #include "engine/io/PlayerPrefs.h"
+#include "game/battle/Enemy.h"
 #include "game/scenes/GameBoot.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/towers/Soldier.h"
 #include "support/Harness.h"
 
 namespace {
@@ -55,7 +58,7 @@ TEST(MuteSwitch, StoredSwitchesAreReadAtStartAndWrittenBack) {
 
 // Starts the game with the switches a previous run left in the preferences store.
 class MuteSwitchTest : public ::testing::Test {
-  protected:
+protected:
     void Boot(const std::optional<std::string>& music, const std::optional<std::string>& sound) {
         if (music) {
             PlayerPrefs::SetString("music", *music);
@@ -119,6 +122,27 @@ TEST_F(MuteSwitchTest, EachToggleIsStoredAtOnce) {
     }
     // Saved to the file, not only held in memory.
     EXPECT_TRUE(std::filesystem::exists(PlayerPrefs::filePath()));
+}
+
+// Deaths in battle obey the player's sound switch like every other effect.
+TEST(MuteSwitch, AMutedSoundSwitchSilencesTheDeathsInBattle) {
+    constexpr std::int32_t kLethal = 1'000'000;
+    for (const bool muted : {false, true}) {
+        SCOPED_TRACE(muted ? "muted" : "sounding");
+        test_fixtures::EnemyBattle battle;
+        TheSound::Instance()->SetMute(muted);
+        game::Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
+        // Too far from the enemy to fight it.
+        game::Soldier& soldier = test_fixtures::CreateSoldier({4.0f, 0.0f});
+        battle.harness.Frames(1);
+        battle.harness.ClearSounds();
+
+        enemy.ReduceHP(kLethal);
+        soldier.ReduceHP(kLethal);
+
+        const std::vector<std::string> sounding{"Audio/enemy_die_human", "Audio/soldier_die"};
+        EXPECT_EQ(battle.harness.soundsPlayed(), muted ? std::vector<std::string>{} : sounding);
+    }
 }
 
 }  // namespace

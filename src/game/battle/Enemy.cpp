@@ -12,6 +12,7 @@
 #include "game/battle/WorldBar.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -184,9 +185,11 @@ void Enemy::Die() {
 }
 
 void Enemy::PlayDeathSound() {
-    engine::AudioSource* source = m_auEnemyDie.get();
-    if (source != nullptr && source->clip() != nullptr) {
-        source->Play();
+    // Through the sound player, so the player's sound switch silences it too.
+    const engine::AudioSource* source = m_auEnemyDie.get();
+    TheSound* sound = TheSound::Instance();
+    if (source != nullptr && sound != nullptr) {
+        sound->PlaySound(source->clip());  // a missing clip plays nothing
     }
 }
 

@@ -13,6 +13,7 @@
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/battle/WorldBar.h"
 #include "game/config/TheDataManager.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -188,8 +189,10 @@ void Soldier::Die() {
     }
     eStatus = STATUS::Die;
     ShowEffect(ITEMS_POOLING::BloodOfEnemy, SplashPosition(), objBloodEff);
-    if (engine::AudioSource* sound = m_auSoundDie.get(); sound != nullptr && sound->clip()) {
-        sound->Play();
+    // Through the sound player, so the player's sound switch silences it too.
+    const engine::AudioSource* deathSound = m_auSoundDie.get();
+    if (TheSound* sound = TheSound::Instance(); sound != nullptr && deathSound != nullptr) {
+        sound->PlaySound(deathSound->clip());  // a missing clip plays nothing
     }
     CancelInvoke();
     engine::Destroy(&gameObject());
