@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "game/battle/Enemy.h"
 #include "game/foundation/TheEventManager.h"
 #include "support/Harness.h"
 
@@ -19,7 +20,7 @@ using game::TheEventManager;
 
 // Records every call; an optional reaction runs inside the handler.
 class Listener : public engine::Component {
-  public:
+public:
     void OnEvent() {
         ++calls;
         if (reaction) {
@@ -46,7 +47,7 @@ class Listener : public engine::Component {
 };
 
 class EventBus : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { TheEventManager::ClearAllSlotsForTests(); }
     void TearDown() override { TheEventManager::ClearAllSlotsForTests(); }
 
@@ -190,15 +191,8 @@ TEST_F(EventBus, DestroyedListenerIsSkipped) {
     EXPECT_EQ(survivor.calls, 1);
 }
 
-// Enemy is only declared for the bus, which passes the reference through untouched;
-// any storage stands in for one.
-struct EnemyStandIn {
-    alignas(16) unsigned char bytes[16];
-};
-
 TEST_F(EventBus, EnemySlotsDeliverTheEnemy) {
-    EnemyStandIn storage{};
-    game::Enemy& enemy = reinterpret_cast<game::Enemy&>(storage);
+    game::Enemy& enemy = engine::GameObject::Create("enemy").AddComponent<game::Enemy>();
     const EnemyEventID slotted[] = {EnemyEventID::OnEnemyIsDetroyedOnRoad,
                                     EnemyEventID::OnEnemyCompletedRoad,
                                     EnemyEventID::OnEnemyIsBorn};
