@@ -2,6 +2,7 @@
 
 #include "tools/LevelMapCommand.h"
 #include "tools/LevelsCommand.h"
+#include "tools/PrefsCommand.h"
 #include "tools/SaveCommand.h"
 #include "tools/SynthCommand.h"
 
@@ -13,6 +14,7 @@ std::vector<Command> AllCommands() {
         LevelsCommand(),
         LevelMapCommand(),
         SynthCommand(),
+        PrefsCommand(),
     };
 }
 

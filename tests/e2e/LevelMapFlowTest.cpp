@@ -53,7 +53,7 @@ class LevelMapFlowTest : public ::testing::Test {
     }
 
     void OpenTheMapFromTheMenu() {
-        harness_.Click(ButtonNamed("buPlay"));
+        harness_.Click(ButtonNamed("buStart"));
         ASSERT_TRUE(harness_.AdvanceUntil(
             [] { return TheUIManager::isLoadingScene(SCENE::LevelSelection); }, 2.0f));
         harness_.Advance(0.9f);  // the cover lifts

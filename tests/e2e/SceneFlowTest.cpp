@@ -28,6 +28,9 @@ class CloseCounter : public engine::Component {
 };
 
 engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) {
+    if (!object.activeInHierarchy()) {
+        return nullptr;
+    }
     if (object.name() == name) {
         return &object;
     }
@@ -67,7 +70,7 @@ class SceneFlowTest : public ::testing::Test {
 
 TEST_F(SceneFlowTest, TheMenuLeadsToTheLevelMapAndItsBackButtonReturns) {
     harness_.ClearSounds();
-    harness_.Click(ButtonNamed("buPlay"));
+    harness_.Click(ButtonNamed("buStart"));
     EXPECT_EQ(harness_.soundsPlayed(), std::vector<std::string>{"Audio/ui_click_next"});
     EXPECT_TRUE(game::Loading::Instance()->isCovering());
     WaitForTheSceneChange();
@@ -91,12 +94,6 @@ TEST_F(SceneFlowTest, EveryLaterScreenHasAWayBackToTheMenu) {
         WaitForTheSceneChange();
         EXPECT_TRUE(TheUIManager::isLoadingScene(SCENE::Menu));
     }
-}
-
-TEST_F(SceneFlowTest, TheMenuOpensABattleOnLevelOne) {
-    harness_.Click(ButtonNamed("buBattle"));
-    WaitForTheSceneChange();
-    EXPECT_TRUE(TheUIManager::isLoadingScene(SCENE::Gameplay));
 }
 
 TEST_F(SceneFlowTest, ASceneChangeResetsDoubleSpeedAndClosesPopupsWithoutEvents) {

@@ -306,11 +306,12 @@ TEST_F(TowerFlowTest, TooFewCoinsOrALockedKindBuildNothingAndSayWhy) {
     EXPECT_EQ(Coins(), 0);
     EXPECT_NE(PlacementAt(kSnowPlacements[1]), nullptr);
     EXPECT_TRUE(BuyFaceShown()) << "the board stays open";
-    Click(*game::Note::Instance()->buOk);
+    Click(*game::Note::Instance()->buBack);
     EXPECT_FALSE(game::Note::IsShowing());
 
     // Magic unlocks after two won levels: a new player hears the refusal, nothing more.
     const std::size_t logLines = harness().logLines().size();
+    harness().ClearSounds();
     Click(*BuyButton(TOWER::tower_magic).Button);
     EXPECT_EQ(harness().soundsPlayed(), std::vector<std::string>{"Audio/ui_click_back"});
     EXPECT_EQ(harness().logLines().size(), logLines);

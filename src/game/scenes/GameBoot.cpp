@@ -12,6 +12,7 @@
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/LevelSelectionScene.h"
 #include "game/scenes/MainCode_EndGame.h"
+#include "game/scenes/MenuScene.h"
 #include "game/scenes/PlaceholderScenes.h"
 #include "game/screens/CameraBlack.h"
 #include "game/screens/ThePopupManager.h"
@@ -50,6 +51,7 @@ void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::Victory, Victory::BuildScreen);
     ThePopupManager::RegisterScreen(PopupID::Gameover, Gameover::BuildScreen);
     ReadyScreen::Register();
+    RegisterMenuScene();
     CreatePersistentManagers();
     EnemyTemplates::RegisterAll();
     PoolEffectTemplates::RegisterAll();

@@ -7,7 +7,6 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/config/TheDataManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEnumManager.h"
 #include "game/screens/ThePopupManager.h"
@@ -48,17 +47,6 @@ engine::GameObject& BuildFrame(SCENE scene) {
     return canvas;
 }
 
-void BuildMenu() {
-    engine::GameObject& canvas = BuildFrame(SCENE::Menu);
-    ui_widgets::AddButton(canvas, "buPlay", {0.0f, 20.0f}, kButtonSize, "button_green", "Play",
-                          [] { GoTo(SCENE::LevelSelection, false); });
-    ui_widgets::AddButton(canvas, "buBattle", {0.0f, -110.0f}, kButtonSize, "button_blue",
-                          "Level 1", [] {
-                              TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 0;
-                              GoTo(SCENE::Gameplay, false);
-                          });
-}
-
 void BuildWithBackButton(SCENE scene) {
     engine::GameObject& canvas = BuildFrame(scene);
     ui_widgets::AddButton(canvas, "buBack", {0.0f, -110.0f}, kButtonSize, "button_red", "Back",
@@ -68,7 +56,6 @@ void BuildWithBackButton(SCENE scene) {
 }  // namespace
 
 void RegisterPlaceholderScenes() {
-    engine::SceneManager::Register(ToString(SCENE::Menu), BuildMenu);
     for (const SCENE scene : {SCENE::Upgrade, SCENE::Encyclopedia}) {
         engine::SceneManager::Register(ToString(scene), [scene] { BuildWithBackButton(scene); });
     }

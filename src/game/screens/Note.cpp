@@ -2,62 +2,48 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/screens/PopupFrame.h"
+#include "game/screens/TheUIManager.h"
 #include "game/screens/UiWidgets.h"
+#include "game/services/SavePlayerRecord.h"
 
 namespace game {
 
 namespace {
 
-using ui_widgets::AddLabel;
-using ui_widgets::AddWidget;
-
-// In front of every scene's canvas, as the popups are.
-constexpr int kPopupSortingOrder = 200;
-constexpr engine::Color kInk{43 / 255.0f, 43 / 255.0f, 43 / 255.0f, 1.0f};
+constexpr engine::Vector2 kButtonSize{232.0f, 84.0f};
+constexpr engine::Color kInk{43 / 255.0f, 29 / 255.0f, 20 / 255.0f, 1.0f};
 
 }  // namespace
 
-Note& Note::Create() {
-    engine::GameObject& root = engine::GameObject::Create("Note");
-    root.SetLayer(engine::Layer::UI);
-    root.AddComponent<engine::Canvas>().SetSortingOrder(kPopupSortingOrder);
-    engine::DontDestroyOnLoad(root);
-
-    engine::GameObject& frame = AddWidget(root, "Frame", {0.0f, 0.0f}, {614.0f, 442.0f});
-    frame.AddComponent<engine::Image>().SetSprite("popup_frame");
-
-    auto& content = AddWidget(frame, "txtContent", {0.0f, 40.0f}, {500.0f, 220.0f})
-                        .AddComponent<engine::Text>();
-    content.SetFontSize(34);
-    content.SetColor(kInk);
-
-    engine::GameObject& ok = AddWidget(frame, "buOk", {0.0f, -130.0f}, {232.0f, 84.0f});
-    ok.AddComponent<engine::Image>().SetSprite("button_green");
-    auto& button = ok.AddComponent<engine::Button>();
-    AddLabel(ok, "Label", {0.0f, 0.0f}, {232.0f, 84.0f}, "OK", 34);
-
-    root.SetActive(false);
-    auto& note = root.AddComponent<Note>();
-    note.buOk = button;
-    note.txtContent = content;
-    button.onClick().AddListener([self = engine::Ref<Note>(note)] {
-        if (self) {
-            self->ButtonOk();
-        }
-    });
-    return note;
+void Note::BuildScreen(engine::GameObject& screen) {
+    engine::GameObject& frame = PopupFrame::Build(screen, PopupFrame::TitleOf(PopupID::Note));
+    auto& note = screen.AddComponent<Note>();
+    note.txtContent =
+        ui_widgets::AddLabel(frame, "txtContent", {0.0f, 40.0f}, {520.0f, 220.0f}, "", 34);
+    note.txtContent->SetColor(kInk);
+    const engine::Ref<Note> self(note);
+    note.buBack = ui_widgets::AddButton(frame, "buBack", {-140.0f, -130.0f}, kButtonSize,
+                                        "button_red", "Close", [] { Hide(); });
+    note.buOk = ui_widgets::AddButton(frame, "buOk", {140.0f, -130.0f}, kButtonSize, "button_green",
+                                      "OK", [self] {
+                                          if (self) {
+                                              self->ButtonOk();
+                                          }
+                                      });
 }
 
 void Note::ShowPopupNote(NOTE _note) {
     eNote = _note;
-    Note& note = instance_ ? *instance_ : *(instance_ = &Create());
-    note.gameObject().SetActive(true);
-    // Already shown: the new notice replaces the text at once.
-    note.TextContent();
+    TheUIManager::ShowPopup(PopupID::Note);
+    // A notice shown over another one does not become active again: write its text now,
+    // or the player would read the old message above the new OK action.
+    if (instance_) {
+        instance_->TextContent();
+    }
 }
 
 void Note::ShowPopupNote(const std::string& _content) {
@@ -66,11 +52,21 @@ void Note::ShowPopupNote(const std::string& _content) {
 }
 
 bool Note::IsShowing() {
-    return instance_ && instance_->gameObject().activeInHierarchy();
+    return TheUIManager::IsShowing(PopupID::Note);
+}
+
+void Note::Awake() {
+    instance_ = *this;
 }
 
 void Note::OnEnable() {
     TextContent();
+}
+
+void Note::OnDisable() {
+    if (eNote == NOTE::GetFreeGem) {
+        GiveFreeGems();
+    }
 }
 
 void Note::TextContent() {
@@ -80,7 +76,41 @@ void Note::TextContent() {
 }
 
 void Note::ButtonOk() {
-    gameObject().SetActive(false);
+    switch (eNote) {
+        case NOTE::NotEnoughtCoin:
+            TheUIManager::ShowPopup(ShopPanel::Coins);
+            break;
+        case NOTE::NotEnoughtGem:
+            TheUIManager::ShowPopup(ShopPanel::Gems);
+            break;
+        case NOTE::RewardedVideo:
+            TheUIManager::HidePopup(PopupID::RewardedVideo);
+            break;
+        case NOTE::ResetGame:
+            if (TheDataManager* data = TheDataManager::Instance()) {
+                data->ResetGame();
+            }
+            break;
+        // No video provider is linked in: the offer of free gems simply closes.
+        case NOTE::WatchAdsToGetFreeGem:
+        case NOTE::GetFreeGem:
+        case NOTE::Need3StarToUnlock:
+        case NOTE::TowerIsReady:
+        case NOTE::AddContent:
+            break;
+    }
+    Hide();
+}
+
+void Note::Hide() {
+    TheUIManager::HidePopup(PopupID::Note);
+}
+
+void Note::GiveFreeGems() {
+    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    player.iPlayerGem += player.iGemFormWatchingAds;
+    TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
+    SavePlayerRecord();
 }
 
 std::string Note::TextOf(NOTE note) {

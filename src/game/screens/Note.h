@@ -8,16 +8,16 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
 namespace game {
 
-// The notice popup in its first, minimal form: one persistent panel in front of every
-// scene that shows the notice's text and an OK button that closes it. It makes
-// itself the first time a notice is shown.
+// The one notice popup: a fixed table of messages, each with its own OK action. The
+// free-gem notice pays its gems when it closes, whichever way it closes.
 class Note : public engine::Component {
-  public:
+public:
     using NOTE = NoteID;
 
     // The notice last shown.
@@ -25,25 +25,34 @@ class Note : public engine::Component {
     // The free text of AddContent.
     inline static std::string m_strContent;
 
+    engine::Ref<engine::Button> buBack;
     engine::Ref<engine::Button> buOk;
     engine::Ref<engine::Text> txtContent;
 
+    // The popup layer's builder for Note.
+    static void BuildScreen(engine::GameObject& screen);
+
+    // The notice's controller once it has been shown; null before.
     static Note* Instance() { return instance_.get(); }
 
     static void ShowPopupNote(NOTE _note);
     static void ShowPopupNote(const std::string& _content);
     static bool IsShowing();
 
+    static std::string TextOf(NOTE note);
+
     // Writes the notice's text into txtContent.
     void TextContent();
     void ButtonOk();
 
-  protected:
+protected:
+    void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
-  private:
-    static Note& Create();
-    static std::string TextOf(NOTE note);
+private:
+    static void Hide();
+    static void GiveFreeGems();
 
     inline static engine::Ref<Note> instance_;
 };

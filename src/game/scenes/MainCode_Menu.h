@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Button;
+class Camera;
+}  // namespace engine
+
+namespace game {
+
+// The controller of the scene "Menu": its buttons, the back key (which asks before
+// quitting), the automatic offer of the daily gift, and the feed of opened popups into
+// the popup layer's access sequence.
+class MainCode_Menu : public engine::Component {
+public:
+    static constexpr int kTargetFrameRate = 60;
+    // Unscaled: the offer waits for the menu to settle, not for the game clock.
+    static constexpr float kCheckInDelay = 1.0f;
+
+    // The daily check-in, filled in by the check-in screen when it exists. Without it the
+    // menu never offers the gift on its own.
+    struct CheckInSource {
+        // The check-in popup's controller: whether it wants to be shown today.
+        std::function<bool()> CheckToShowCheckInPopup;
+        // The number of gifts in the gift manager's LIST_GIFT; unset while there is no
+        // gift manager.
+        std::function<std::int32_t()> GiftCount;
+    };
+    inline static CheckInSource CHECK_IN;
+
+    engine::Ref<engine::Button> buStart;
+    engine::Ref<engine::Button> buShop;
+    engine::Ref<engine::Button> buUpgrade;
+    engine::Ref<engine::Button> buBook;
+    engine::Ref<engine::Button> dailyRewards;
+    // The scene's camera, for the popup canvas.
+    engine::Ref<engine::Camera> mainCamera;
+
+    static MainCode_Menu* Instance() { return instance_.get(); }
+
+    engine::Routine CheckIn();
+    engine::Routine ShowTextPlayerName();
+    void OnPopup();
+    // Developers' maintenance: forgets every stored preference (rating, sound and music
+    // switches, tutorial) and logs "DONE". The game never runs it.
+    static void DoSomething();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void BindButtons();
+
+    inline static engine::Ref<MainCode_Menu> instance_;
+};
+
+}  // namespace game
