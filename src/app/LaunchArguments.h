@@ -26,6 +26,8 @@ struct LaunchArguments {
     std::optional<int> level;
     // The battle of this level staged for a screenshot (BattleShowcase).
     std::optional<int> showcase;
+    // Runs the build in testing mode: every battle opens this level.
+    std::optional<int> testingLevel;
     std::optional<std::filesystem::path> screenshot;
     // Game time (unscaled seconds) before the screenshot is taken.
     double screenshotAfter = 1.0;

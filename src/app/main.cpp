@@ -17,6 +17,7 @@
 #include "engine/io/Resources.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "game/config/ThePlatformManager.h"
 #include "game/scenes/GameBoot.h"
 #include "game/scenes/LaunchOptions.h"
 
@@ -85,6 +86,9 @@ int main(int argc, char** argv) {
         if (arguments.level) {
             CheckLevelExists(*arguments.level);
         }
+        if (arguments.testingLevel) {
+            CheckLevelExists(*arguments.testingLevel);
+        }
     } catch (const app::UsageError& error) {
         return BadCommandLine(error.what());
     }
@@ -97,6 +101,11 @@ int main(int argc, char** argv) {
         engine::Debug::ReopenLogFile();
     }
     game::LaunchOptions::level = arguments.level;
+    // Before the boot: every platform manager created from here on takes testing mode.
+    if (arguments.testingLevel &&
+        !game::ThePlatformManager::OverrideTestingLevel(*arguments.testingLevel)) {
+        return BadCommandLine("--testing-level needs a level number from 1 to 999");
+    }
 
     engine::SdlPlatform* window = nullptr;
     std::unique_ptr<engine::Platform> platform;
