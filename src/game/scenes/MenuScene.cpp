@@ -51,7 +51,7 @@ void BuildMenu() {
         ui_widgets::AddWidget(canvas, "Logo", {0.0f, 170.0f}, {560.0f, 260.0f});
     logo.AddComponent<engine::Image>().SetSprite("menu_logo");
     logo.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    ui_widgets::AddLabel(logo, "txtTitle", {0.0f, -20.0f}, {520.0f, 110.0f}, "VELMORA", 84);
+    ui_widgets::AddLabel(logo, "txtTitle", {0.0f, -30.0f}, {520.0f, 110.0f}, "VELMORA", 84);
 
     auto& menu = canvas.AddComponent<MainCode_Menu>();
     menu.mainCamera = camera;
