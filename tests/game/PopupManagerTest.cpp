@@ -55,7 +55,8 @@ TEST_F(PopupManagerTest, EveryIdentifierHasItsScreenInOrderAndItsShowSound) {
         const auto popup = static_cast<PopupID>(id);
         SCOPED_TRACE(game::ToString(popup));
         const Sounds expected =
-            popup == PopupID::Victory    ? Sounds{}
+            // Victory opens with its own chime instead of the click.
+            popup == PopupID::Victory    ? Sounds{"Audio/attack_magic"}
             : popup == PopupID::Gameover ? Sounds{"Audio/ui_defeat", "Audio/ui_click_next"}
             // Ready also picks Normal as it opens, with its own click.
             : popup == PopupID::Ready ? Sounds{"Audio/ui_click_next", "Audio/ui_click_next"}
@@ -129,9 +130,9 @@ TEST_F(PopupManagerTest, AScreenUnderAnInactiveParentIsNotShowing) {
 
 TEST_F(PopupManagerTest, TheCloseButtonOfAPlainPopupHidesItWithItsEvent) {
     PopupEventCounter& events = WatchEvents();
-    TheUIManager::ShowPopup(PopupID::Setting);
+    TheUIManager::ShowPopup(PopupID::Tutorial);
     harness_.Frames(1);
-    engine::GameObject* screen = popups().GetPopUp(PopupID::Setting);
+    engine::GameObject* screen = popups().GetPopUp(PopupID::Tutorial);
     auto* close = screen->GetComponentInChildren<engine::Button>();
     ASSERT_NE(close, nullptr);
     harness_.Click(*close);
