@@ -22,13 +22,13 @@ using game::TheDataManager;
 using game::TheUIManager;
 
 class UpdateCounter : public engine::Component {
-  public:
+public:
     void OnUpdate() { ++updates; }
     int updates = 0;
 };
 
 class NoteTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::TheEventManager::ClearAllSlotsForTests();
         harness_.LoadScene("Menu");
