@@ -12,6 +12,7 @@
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/TheGameStatusManager.h"
 #include "game/hud/UIGameplay.h"
 #include "game/towers/TheButtonTower.h"
 
@@ -70,6 +71,13 @@ engine::Routine BattleShowcase::Stage() {
     SendTheBoss();
     if (game::UIGameplay* hud = game::UIGameplay::Instance()) {
         hud->ShowBoardSkill(true, false);
+    }
+    if (endInVictory_) {
+        // Let the towers fire a moment, then end the battle as the win check does;
+        // the popup follows two seconds later.
+        co_await engine::WaitForSeconds{1.0f};
+        game::TheGameStatusManager::SetGameStatus(
+            game::TheGameStatusManager::GAME_STATUS::Victory);
     }
 }
 

@@ -71,6 +71,9 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
             parsed.level = reader.PositiveIntegerOf(option);
         } else if (option == "--showcase") {
             parsed.showcase = reader.PositiveIntegerOf(option);
+        } else if (option == "--showcase-victory") {
+            parsed.showcase = reader.PositiveIntegerOf(option);
+            parsed.showcaseVictory = true;
         } else if (option == "--testing-level") {
             parsed.testingLevel = reader.PositiveIntegerOf(option);
         } else if (option == "--screenshot") {
@@ -107,6 +110,7 @@ std::string UsageText() {
            "  --level N            start a battle on level N\n"
            "  --showcase N         level N's battle at wave 3: one tower of each kind,\n"
            "                       the boss and the skill board (for screenshots)\n"
+           "  --showcase-victory N the same battle, then won: the victory popup\n"
            "  --testing-level N    testing mode: every battle opens level N\n"
            "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
            "  --after SECONDS      game time before the screenshot (default: 1)\n"

@@ -26,6 +26,8 @@ struct LaunchArguments {
     std::optional<int> level;
     // The battle of this level staged for a screenshot (BattleShowcase).
     std::optional<int> showcase;
+    // The showcase battle then ends in victory, for a picture of the victory popup.
+    bool showcaseVictory = false;
     // Runs the build in testing mode: every battle opens this level.
     std::optional<int> testingLevel;
     std::optional<std::filesystem::path> screenshot;

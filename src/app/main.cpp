@@ -128,7 +128,8 @@ int main(int argc, char** argv) {
         }
         runtime.LoadSceneNow(first);
         if (arguments.showcase) {
-            engine::GameObject::Create("BattleShowcase").AddComponent<app::BattleShowcase>();
+            engine::GameObject::Create("BattleShowcase")
+                .AddComponent<app::BattleShowcase>(arguments.showcaseVictory);
         }
         app::GameLoop loop(runtime, window);
         loop.Run(arguments);

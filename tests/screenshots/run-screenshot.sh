@@ -2,7 +2,8 @@
 # Renders one scene of the real window and checks its pixels (run under with-xvfb.sh).
 #   run-screenshot.sh VELMORA CHECKER OUT.png SCENE [checks for velmora_png_check...]
 # SCENE "showcase:N" is the staged battle of level N (velmora --showcase N), taken
-# once its wave and boss are under way.
+# once its wave and boss are under way; "victory:N" the same battle once won, with
+# the victory popup showing.
 # Exit status: 0 pass, 1 fail, 77 skipped (the game has no such scene yet).
 set -u
 velmora=$1 checker=$2 shot=$3 scene=$4
@@ -14,6 +15,7 @@ mkdir -p "$(dirname "$shot")"
 rm -f "$shot"
 case $scene in
 showcase:*) launch=(--showcase "${scene#showcase:}" --after 7) ;;
+victory:*) launch=(--showcase-victory "${scene#victory:}" --after 7) ;;
 *) launch=(--scene "$scene" --after 1) ;;
 esac
 "$velmora" --data-dir "$work/data" "${launch[@]}" --screenshot "$shot" >"$work/velmora.log" 2>&1
