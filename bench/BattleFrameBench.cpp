@@ -46,7 +46,7 @@ constexpr const char* kLateWaveLevel = R"({
 // A data folder and an asset root of its own: the bench level comes first, the
 // shipped assets give the tables and the looks.
 class BenchFolders {
-  public:
+public:
     BenchFolders()
         : root_(fs::temp_directory_path() / ("velmora-battle-bench-" + std::to_string(getpid()))) {
         fs::create_directories(root_ / "assets" / "Levels");
@@ -69,7 +69,7 @@ class BenchFolders {
     BenchFolders(const BenchFolders&) = delete;
     BenchFolders& operator=(const BenchFolders&) = delete;
 
-  private:
+private:
     fs::path root_;
 };
 

@@ -39,7 +39,7 @@ ThePlayerData FullRecord() {
 }
 
 class SaveFolder {
-  public:
+public:
     SaveFolder()
         : folder_(fs::temp_directory_path() / ("velmora-save-bench-" + std::to_string(getpid()))) {
         fs::create_directories(folder_);
@@ -50,7 +50,7 @@ class SaveFolder {
     }
     fs::path file() const { return folder_ / "PlayerData.xml"; }
 
-  private:
+private:
     fs::path folder_;
 };
 

@@ -57,7 +57,7 @@ constexpr TOWER kKinds[] = {TOWER::tower_archer,         TOWER::tower_magic,  TO
 // A data folder and an asset root of its own: the bench level comes first, the
 // shipped assets give the tables and the looks.
 class BenchFolders {
-  public:
+public:
     BenchFolders()
         : root_(fs::temp_directory_path() / ("velmora-tower-bench-" + std::to_string(getpid()))) {
         fs::create_directories(root_ / "assets" / "Levels");
@@ -79,7 +79,7 @@ class BenchFolders {
     BenchFolders(const BenchFolders&) = delete;
     BenchFolders& operator=(const BenchFolders&) = delete;
 
-  private:
+private:
     fs::path root_;
 };
 

@@ -76,8 +76,7 @@ engine::Routine BattleShowcase::Stage() {
         // Let the towers fire a moment, then end the battle as the win check does;
         // the popup follows two seconds later.
         co_await engine::WaitForSeconds{1.0f};
-        game::TheGameStatusManager::SetGameStatus(
-            game::TheGameStatusManager::GAME_STATUS::Victory);
+        game::TheGameStatusManager::SetGameStatus(game::TheGameStatusManager::GAME_STATUS::Victory);
     }
 }
 

@@ -29,23 +29,23 @@ constexpr int kParticleSystems = 50;
 
 // Turns its object at a fixed speed, as towers and projectiles turn.
 class Spinner : public engine::Component {
-  public:
+public:
     explicit Spinner(float degreesPerSecond) : speed_(degreesPerSecond) {}
 
-  protected:
+protected:
     void Update() override {
         engine::Vector3 angles = transform().localEulerAngles();
         angles.z += speed_ * engine::Time::deltaTime();
         transform().SetLocalEulerAngles(angles);
     }
 
-  private:
+private:
     float speed_;
 };
 
 // Shows the frame count, as a coin counter or timer changes its text.
 class CountingLabel : public engine::Component {
-  protected:
+protected:
     void Update() override {
         if (auto* text = GetComponent<engine::Text>()) {
             text->SetText(std::to_string(engine::Time::frameCount()));

@@ -14,7 +14,7 @@ namespace app {
 // --frames budget, or the frame that took the --screenshot. A screenshot that
 // cannot be written makes the run quit with status 1.
 class GameLoop {
-  public:
+public:
     // window is null on the headless platform.
     GameLoop(engine::Runtime& runtime, engine::SdlPlatform* window);
 
@@ -23,7 +23,7 @@ class GameLoop {
     // headless platform's frames are timed here.
     const engine::FrameStats& frameStats() const;
 
-  private:
+private:
     bool ScreenshotFinished();
 
     engine::Runtime& runtime_;

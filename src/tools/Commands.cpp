@@ -10,11 +10,7 @@ namespace tools {
 
 std::vector<Command> AllCommands() {
     return {
-        SaveCommand(),
-        LevelsCommand(),
-        LevelMapCommand(),
-        SynthCommand(),
-        PrefsCommand(),
+        SaveCommand(), LevelsCommand(), LevelMapCommand(), SynthCommand(), PrefsCommand(),
     };
 }
 

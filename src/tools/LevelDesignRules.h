@@ -11,7 +11,7 @@ namespace tools {
 // screen and leave at the far end, marks that can be seen and tapped, placements
 // beside the roads and apart from each other, scenery off the roads.
 class LevelDesignRules {
-  public:
+public:
     static constexpr float kEdgeX = 8.0f;  // a road end lies at |x| >= this or |y| >= kEdgeY
     static constexpr float kEdgeY = 4.5f;
     static constexpr float kFarX = 12.0f;  // no road point beyond

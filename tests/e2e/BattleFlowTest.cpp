@@ -60,7 +60,7 @@ constexpr float kOneFrame = 1.0f / 60.0f;
 // The fixture levels are found before the shipped ones; the shipped assets still
 // give the tables and the enemy and effect looks.
 class FixtureAssets {
-  public:
+public:
     FixtureAssets() {
         std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
                                                  "fixtures"};
@@ -84,7 +84,7 @@ struct WaveRecord {
 };
 
 class BattleFlowTest : public ::testing::Test {
-  protected:
+protected:
     // A fresh game (nothing kept from an earlier case: popups, time scale); the
     // player picks the level on the map and the battle scene opens.
     void StartBattle(int levelNumber) {

@@ -59,7 +59,7 @@ engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) 
 }
 
 class HudFlowTest : public ::testing::Test {
-  protected:
+protected:
     HudFlowTest() {
         std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
                                                  "fixtures"};
@@ -114,7 +114,7 @@ class HudFlowTest : public ::testing::Test {
         return *harness_;
     }
 
-  private:
+private:
     std::unique_ptr<testing_support::Harness> harness_;
 };
 
@@ -198,7 +198,7 @@ TEST_F(HudFlowTest, ATappedTowerShowsItsFiguresAndABareTapHidesThem) {
 }
 
 class ReadyFlowTest : public HudFlowTest {
-  protected:
+protected:
     game::Ready& OpenReady() {
         harness().Frames(1);
         TheUIManager::ShowPopup(PopupID::Ready);

@@ -32,7 +32,7 @@ engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) 
 }
 
 class LevelMapFlowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::TheEventManager::ClearAllSlotsForTests();
         harness_.LoadScene("Menu");

@@ -22,7 +22,7 @@ using game::TheUIManager;
 using SCENE = game::TheEnumManager::SCENE;
 
 class CloseCounter : public engine::Component {
-  public:
+public:
     void OnClose() { ++closed; }
     int closed = 0;
 };
@@ -43,7 +43,7 @@ engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) 
 }
 
 class SceneFlowTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::TheEventManager::ClearAllSlotsForTests();
         harness_.LoadScene("Menu");

@@ -49,7 +49,7 @@ constexpr Vector2 kField{-5.0f, 3.5f};
 constexpr float kSlideSeconds = 0.35f;
 
 class SkillFlowTest : public ::testing::Test {
-  protected:
+protected:
     SkillFlowTest() {
         std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
                                                  "fixtures"};

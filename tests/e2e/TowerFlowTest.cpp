@@ -63,7 +63,7 @@ constexpr float kSlideSeconds = 0.35f;
 constexpr int kTappable = ~engine::Physics2D::LayerBit(engine::Layer::IgnoreRaycast);
 
 class TowerFlow : public ::testing::Test {
-  protected:
+protected:
     // A fresh game with the player's record as a new player has it (or every kind
     // unlocked), and the battle of the level.
     void StartBattle(int levelNumber, bool allKindsUnlocked = false) {
@@ -171,7 +171,7 @@ class TowerFlow : public ::testing::Test {
 
 // The fixture levels are found before the shipped ones.
 class TowerFlowTest : public TowerFlow {
-  protected:
+protected:
     TowerFlowTest() {
         std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
                                                  "fixtures"};
@@ -356,7 +356,7 @@ TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
 
 // The shipped first level, played only with towers.
 class ShippedLevelOneTest : public TowerFlow {
-  protected:
+protected:
     // Calls every wave as soon as its marks show, until the battle ends.
     void PlayToTheEnd(const std::function<void()>& betweenTaps = [] {}) {
         for (int second = 0; second < 900 && StatusIs(GAME_STATUS::Playing); ++second) {

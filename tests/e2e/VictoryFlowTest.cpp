@@ -53,7 +53,7 @@ constexpr std::int32_t kLethalDamage = 1'000'000;
 constexpr float kPopupDelay = 2.0f;
 
 class FixtureAssets {
-  public:
+public:
     FixtureAssets() {
         std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
                                                  "fixtures"};
@@ -68,7 +68,7 @@ class FixtureAssets {
 
 // Hears the end-of-battle events with their star counts.
 class EndListener : public engine::Component {
-  public:
+public:
     void OnWin(std::int32_t stars) { wins.push_back(stars); }
     void OnDefeat(std::int32_t stars) { defeats.push_back(stars); }
     std::vector<std::int32_t> wins;
@@ -76,7 +76,7 @@ class EndListener : public engine::Component {
 };
 
 class VictoryFlowTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
 
     void StartBattle(int levelNumber) {

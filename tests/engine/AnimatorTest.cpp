@@ -32,7 +32,7 @@ void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
 // A soldier with the walk and strike every figure of the game gets, standing at a
 // pose that is not the identity so that restoring it proves something.
 class AnimatorTest : public ::testing::Test {
-  public:
+public:
     static constexpr Vector3 kRestPosition{1.0f, 2.0f, 2.0f};
     static constexpr Vector3 kRestScale{1.5f, 1.5f, 1.0f};
     static constexpr Vector3 kRestEuler{0.0f, 180.0f, 10.0f};

@@ -21,7 +21,7 @@ std::shared_ptr<const AudioClip> Clip(const std::string& path) {
 }
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     AudioSource& NewSource(AudioSourceDef def) {
         def.playOnAwake = false;
         return engine::GameObject::Create("Speaker").AddComponent<AudioSource>(std::move(def));

@@ -31,7 +31,7 @@ std::set<std::string> Listing(const fs::path& folder) {
 // Writes past this size fail with EFBIG, for root too: a failure in the middle of
 // the write that no permission check can skip.
 class FileSizeLimit {
-  public:
+public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &saved_);
         previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -46,13 +46,13 @@ class FileSizeLimit {
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-  private:
+private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
 
 class FilesTest : public ::testing::Test {
-  protected:
+protected:
     FilesTest() : folder_(harness_.dataFolder() / "files") { fs::create_directory(folder_); }
 
     testing_support::Harness harness_{false};

@@ -20,7 +20,7 @@ namespace {
 
 // PATH as the test sets it, restored afterwards.
 class PathOverride {
-  public:
+public:
     explicit PathOverride(const fs::path& folder) {
         if (const char* path = std::getenv("PATH")) {
             saved_ = path;
@@ -37,12 +37,12 @@ class PathOverride {
     PathOverride(const PathOverride&) = delete;
     PathOverride& operator=(const PathOverride&) = delete;
 
-  private:
+private:
     std::optional<std::string> saved_;
 };
 
 class OpenUrlTest : public ::testing::Test {
-  protected:
+protected:
     OpenUrlTest()
         : bin_(harness_.dataFolder() / "bin"),
           argvFile_(harness_.dataFolder() / "argv"),

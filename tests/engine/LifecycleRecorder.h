@@ -32,7 +32,7 @@ struct Hooks {
 
 // Notes every lifecycle callback as "label:Callback" in a log owned by the test.
 class Recorder : public engine::Component {
-  public:
+public:
     Recorder(std::string label, Log& log, Hooks hooks)
         : label_(std::move(label)), log_(log), hooks_(std::move(hooks)) {}
 
@@ -41,7 +41,7 @@ class Recorder : public engine::Component {
     // Start, Update and LateUpdate are noted unless turned off, to keep long logs short.
     void NoteFrameCallbacks(bool note) { noteFrames_ = note; }
 
-  protected:
+protected:
     void Awake() override { Record("Awake", hooks_.awake); }
     void OnEnable() override { Record("OnEnable", hooks_.onEnable); }
     void Start() override { RecordFrame("Start", hooks_.start); }
@@ -50,7 +50,7 @@ class Recorder : public engine::Component {
     void OnDisable() override { Record("OnDisable", hooks_.onDisable); }
     void OnDestroy() override { Record("OnDestroy", hooks_.onDestroy); }
 
-  private:
+private:
     void Record(const char* event, const Hook& hook) {
         Note(event);
         Run(hook);

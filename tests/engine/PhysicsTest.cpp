@@ -26,11 +26,11 @@ using engine::Vector3;
 
 // Writes "<object>:down" and "<object><<other>" lines to a shared log.
 class Recorder : public engine::Component {
-  public:
+public:
     explicit Recorder(std::vector<std::string>& log) : log_(log) {}
     std::function<void(Collider2D&)> onTrigger;
 
-  protected:
+protected:
     void OnMouseDown() override { log_.push_back(gameObject().name() + ":down"); }
     void OnTriggerStay2D(Collider2D& other) override {
         log_.push_back(gameObject().name() + "<" + other.gameObject().name());
@@ -39,12 +39,12 @@ class Recorder : public engine::Component {
         }
     }
 
-  private:
+private:
     std::vector<std::string>& log_;
 };
 
 class PhysicsTest : public testing::Test {
-  protected:
+protected:
     GameObject& Box(const std::string& name, Vector3 position, Vector2 size,
                     Layer layer = Layer::Default) {
         GameObject& object = GameObject::Create(name);

@@ -17,7 +17,7 @@ using engine::PlayerPrefs;
 namespace {
 
 class PrefsTest : public ::testing::Test {
-  protected:
+protected:
     // What a new run sees: the in-memory values are dropped (by pointing the data
     // folder elsewhere) and the file is read again.
     void Reload() {

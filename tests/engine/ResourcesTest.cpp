@@ -17,7 +17,7 @@ namespace {
 
 // Two asset roots in a temporary folder: generated (searched first) and source.
 class ResourcesTest : public ::testing::Test {
-  protected:
+protected:
     ResourcesTest()
         : generated_(harness_.dataFolder() / "generated"),
           source_(harness_.dataFolder() / "source") {

@@ -24,7 +24,7 @@ namespace tween = engine::tween;
 
 // One runtime at 1/60 s per frame; `events_` records what the timeline ran, in order.
 class SequenceTest : public ::testing::Test {
-  protected:
+protected:
     void Frames(int count) { engine::RunFrames(runtime_, count); }
     std::function<void()> Record(std::string event) {
         return [this, event] { events_.push_back(event); };

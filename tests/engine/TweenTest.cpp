@@ -30,7 +30,7 @@ struct Fader : engine::Component {
 // One runtime at 1/60 s per frame. A float step of 1/60 s rounds up, so n frames cover at
 // least n/60 s: a tween of 0.5 s ends on frame 30 exactly.
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     void Frames(int count) { engine::RunFrames(runtime_, count); }
     std::size_t Running() { return runtime_.tweens().size(); }
 

@@ -32,7 +32,7 @@ constexpr Vector2 kCentre{640, 360};
 
 // A headless run with helpers that build canvases and rectangles.
 class UiTest : public testing::Test {
-  protected:
+protected:
     static GameObject& MakeCanvas(const std::string& name, int sortingOrder) {
         GameObject& object = GameObject::Create(name);
         object.AddComponent<Canvas>().SetSortingOrder(sortingOrder);
@@ -205,7 +205,7 @@ TEST_F(UiTest, IsPointerOverUIFollowsThePointer) {
 // ---- buttons ---------------------------------------------------------------
 
 class UiButtonTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         hud = &MakeCanvas("hud", 0);
         GameObject& object = MakeImage(*hud, "play", {0, 0}, {200, 80});
@@ -327,7 +327,7 @@ TEST_F(UiButtonTest, ListenersMayChangeTheListenersOrDestroyTheButtonWhileClicke
 
 // A 400×300 view at the screen centre over a 400×1000 list anchored at its top.
 class UiScrollTest : public UiTest {
-  protected:
+protected:
     void SetUp() override {
         GameObject& canvas = MakeCanvas("hud", 0);
         GameObject& view = MakeImage(canvas, "scroll", {0, 0}, {400, 300});

@@ -11,7 +11,7 @@ namespace test_fixtures {
 // Bought upgrade records by member, each with the given percentage as both its
 // increase and its decrease (an upgrade reads only one of them).
 class ActiveUpgrades {
-  public:
+public:
     using UPGRADE = game::TheEnumManager::UPGRADE;
 
     ActiveUpgrades(std::initializer_list<std::pair<UPGRADE, float>> percents) {
@@ -30,7 +30,7 @@ class ActiveUpgrades {
         };
     }
 
-  private:
+private:
     std::map<UPGRADE, game::UpgradeData> records_;
 };
 

@@ -67,7 +67,7 @@ LEVEL_DIFFICIFT Step(int index) {
 
 // A booted game whose data manager has loaded a fresh record (first frame run).
 class AnalyticsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { harness_.Frames(1); }
 
     static ThePlayerData& Record() { return TheDataManager::THE_PLAYER_DATA; }

@@ -64,7 +64,7 @@ constexpr const char* kBrokenLevelText = R"({
 // LEVEL_1 to LEVEL_12 of one plain layout, LEVEL_5 broken, found before the
 // shipped levels; the shipped assets still give the tables.
 class GeneratedLevels {
-  public:
+public:
     GeneratedLevels() {
         std::error_code ignored;
         std::filesystem::create_directories(root_ / "Levels", ignored);
@@ -85,13 +85,13 @@ class GeneratedLevels {
     GeneratedLevels(const GeneratedLevels&) = delete;
     GeneratedLevels& operator=(const GeneratedLevels&) = delete;
 
-  private:
+private:
     std::filesystem::path root_ =
         std::filesystem::temp_directory_path() / ("velmora-levels-" + std::to_string(::getpid()));
 };
 
 class BattleControllerTest : public ::testing::Test {
-  protected:
+protected:
     ~BattleControllerTest() override {
         MainCode_Gameplay::HOOKS = {};
         game::LaunchOptions::level.reset();
@@ -203,7 +203,7 @@ TEST_F(BattleControllerTest, ASecondControllerLoadsNoSecondLevel) {
 // The later parts of the battle screen (boards, skills, HUD, sound) answer through
 // the controller's hooks; here each hook writes down that it was called.
 class TapTest : public BattleControllerTest {
-  protected:
+protected:
     static std::string Point(engine::Vector2 p) {
         char text[48];
         std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(p.x),

@@ -23,7 +23,7 @@ constexpr engine::Vector2 kOffButton{900.0f, 360.0f};
 constexpr float kNear = 1e-4f;
 
 class ButtonPressTest : public ::testing::Test {
-  protected:
+protected:
     ButtonPressTest() : harness_(false) {
         engine::GameObject& canvas = engine::GameObject::Create("Canvas");
         canvas.AddComponent<engine::Canvas>();

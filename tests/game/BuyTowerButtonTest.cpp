@@ -31,7 +31,7 @@ constexpr std::int32_t kArcherPrice = 70;
 
 // A level with the board on a canvas, started.
 class BuyTowerButtonTest : public ::testing::Test {
-  protected:
+protected:
     BuyTowerButtonTest()
         : scene_(level_test::FixtureLevel({{-8.0f, 0.0f}}, {level_test::ENEMY::enemy_bad}, 1)) {
         engine::GameObject& canvas = engine::GameObject::Create("HUD");

@@ -42,7 +42,7 @@ const std::map<TOWER, int> kLevelToUnlock = {
 // the resources are pointed at while the test runs. Tests change a table's text
 // before the first frame, when the data manager reads them.
 class FixtureTables {
-  public:
+public:
     FixtureTables() : root_(fs::temp_directory_path() / ("velmora-tables-" + Unique())) {
         fs::create_directories(root_ / "data");
         engine::Resources::SetRoots({root_});
@@ -80,7 +80,7 @@ class FixtureTables {
     }
     fs::path PathOf(const std::string& file) const { return root_ / "data" / file; }
 
-  private:
+private:
     static std::string Unique() { return std::to_string(std::random_device{}()); }
 
     // Each kind's level n has damage 10 + n, range 2.0, attack speed 1.5, price 100.
@@ -129,7 +129,7 @@ void RemoveRow(std::string& table, const std::string& id) {
 }
 
 class DataManagerTest : public ::testing::Test {
-  protected:
+protected:
     // Writes the tables, then runs the first frame, at which the manager starts.
     void StartGame() {
         tables_.Write();

@@ -19,7 +19,7 @@ constexpr const char* kTestKey = "velmorasavetests and a tail that is ignored";
 constexpr const char* kOtherKey = "another-passphrase-entirely";
 
 class EncryptionTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::Debug::SetCapture(
             [this](engine::LogLevel, const std::string& text) { log_.push_back(text); });

@@ -24,7 +24,7 @@ namespace test_fixtures {
 
 // Counts the enemy notifications and the board refreshes.
 class EnemyEventLog {
-  public:
+public:
     EnemyEventLog() {
         using game::EnemyEventID;
         game::TheEventManager::RegisterGetEnemyEvent(EnemyEventID::OnEnemyIsBorn,
@@ -45,7 +45,7 @@ class EnemyEventLog {
     int completed = 0;
     int boardRefreshes = 0;
 
-  private:
+private:
     void Born(game::Enemy&) { ++born; }
     void Destroyed(game::Enemy&) { ++destroyed; }
     void Completed(game::Enemy&) { ++completed; }
@@ -54,7 +54,7 @@ class EnemyEventLog {
 
 // A soldier as the enemy sees it: a position and the blows it took.
 class FakeSoldier : public engine::Component, public game::EnemyOpponent {
-  public:
+public:
     engine::Vector2 GetCurrentPos() const override { return transform().position(); }
     void ReduceHP(std::int32_t _damage) override { blows.push_back(_damage); }
 
@@ -66,7 +66,7 @@ class FakeSoldier : public engine::Component, public game::EnemyOpponent {
 // itself) and the enemy pools of its kinds. Enemies are spawned as the wave
 // spawner does.
 class EnemyBattle {
-  public:
+public:
     using ENEMY = game::TheEnumManager::ENEMY;
     using GAME_STATUS = game::TheGameStatusManager::GAME_STATUS;
 
@@ -124,7 +124,7 @@ class EnemyBattle {
     EnemyEventLog events;
     engine::Ref<game::TheLevel> level;
 
-  private:
+private:
     void BuildLevel(const std::vector<std::vector<engine::Vector2>>& roads,
                     const std::vector<ENEMY>& kinds) {
         engine::Runtime::BuildScope scope(harness.runtime());

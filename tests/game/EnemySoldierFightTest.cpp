@@ -11,7 +11,7 @@ using test_fixtures::EnemyBattle;
 using test_fixtures::FakeSoldier;
 
 class EnemySoldierFightTest : public ::testing::Test {
-  protected:
+protected:
     EnemySoldierFightTest()
         : enemy(battle.StandingAt({0.0f, 0.0f})),
           soldier(engine::GameObject::Create("Soldier").AddComponent<FakeSoldier>()) {

@@ -42,7 +42,7 @@ bool IsHidden(const ButtonLevel& button) {
 }
 
 class LevelSelectionMapTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         game::TheEventManager::ClearAllSlotsForTests();
         // The record is read at the first frame; what a test sets comes after it.

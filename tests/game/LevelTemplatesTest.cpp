@@ -92,7 +92,7 @@ TEST(LevelTemplates, TheFirstLevelBuildsTheTreeTheBattleExpects) {
 
 // Level files in a folder of their own.
 class LevelFolder {
-  public:
+public:
     LevelFolder() : root_(std::filesystem::temp_directory_path() / "velmora-levels-test") {
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(root_ / "Levels");
@@ -109,7 +109,7 @@ class LevelFolder {
         std::ofstream(root_ / "Levels" / ("LEVEL_" + std::to_string(number) + ".json")) << text;
     }
 
-  private:
+private:
     std::filesystem::path root_;
 };
 

@@ -52,7 +52,7 @@ inline game::LevelDefinition FixtureLevel(const std::vector<engine::Vector2>& ro
 }
 
 class LevelTestScene {
-  public:
+public:
     // Boots the game and opens a field with the level.
     explicit LevelTestScene(game::LevelDefinition level)
         : harness_(std::make_unique<testing_support::Harness>()) {
@@ -121,7 +121,7 @@ class LevelTestScene {
         }
     }
 
-  private:
+private:
     std::unique_ptr<testing_support::Harness> harness_;
 };
 

@@ -19,7 +19,7 @@ const std::set<std::string> kBattleTracks{"Audio/music_battle_1", "Audio/music_b
                                           "Audio/music_battle_3"};
 
 class MusicTest : public ::testing::Test {
-  protected:
+protected:
     MusicTest() { harness_.Frames(1); }
 
     static TheMusic& Music() {

@@ -26,7 +26,7 @@ using PLATFORM = ThePlatformManager::PLATFORM;
 
 // A temporary asset root that the resources search alone while it lives.
 class FixtureAssets {
-  public:
+public:
     FixtureAssets()
         : root_(fs::temp_directory_path() /
                 ("velmora-assets-" + std::to_string(std::random_device{}()))) {
@@ -51,7 +51,7 @@ class FixtureAssets {
     }
     fs::path ProfilePath() const { return root_ / "data/platform.json"; }
 
-  private:
+private:
     fs::path root_;
 };
 
@@ -75,7 +75,7 @@ ThePlatformManager& CreateManager() {
 
 // The statics outlive each test: every case starts from a build that copied nothing.
 class PlatformManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ThePlatformManager::MAIN_PLATFORM = {};
         ThePlatformManager::ClearTestingLevelOverride();

@@ -293,7 +293,7 @@ std::vector<fs::path> FilesIn(const fs::path& folder) {
 }
 
 class PlayerDataFileTest : public ::testing::Test {
-  protected:
+protected:
     PlayerDataFileTest()
         : folder_(harness_.dataFolder() / "saves"), path_(folder_ / "PlayerData.xml") {
         fs::create_directory(folder_);

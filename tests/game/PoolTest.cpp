@@ -19,7 +19,7 @@ using KIND_OF_MAPS = game::TheEnumManager::KIND_OF_MAPS;
 using TOWER = game::TheEnumManager::TOWER;
 
 class ObjectPoolTest : public ::testing::Test {
-  protected:
+protected:
     ObjectPoolTest() {
         harness.runtime().RegisterTemplate("Test/Pooled", [](engine::GameObject&) {});
         pools = &engine::GameObject::Create("Pools").AddComponent<TheObjPoolingManager>();

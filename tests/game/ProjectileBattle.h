@@ -24,7 +24,7 @@ inline float AngleDifference(float a, float b) {
 
 // Every area hit posted on the event bus.
 class RocketHitLog {
-  public:
+public:
     struct Hit {
         engine::Vector2 pos;
         std::int32_t damage;
@@ -37,7 +37,7 @@ class RocketHitLog {
 
     std::vector<Hit> hits;
 
-  private:
+private:
     void Heard(engine::Vector2 pos, std::int32_t damage) { hits.push_back({pos, damage}); }
 };
 
@@ -45,7 +45,7 @@ class RocketHitLog {
 // for through the battle controller's hook, and launches done the way the towers
 // do them: from the pool, activated, placed, shot.
 class ProjectileBattle : public EnemyBattle {
-  public:
+public:
     using ITEMS_POOLING = game::TheEnumManager::ITEMS_POOLING;
 
     explicit ProjectileBattle(std::int32_t damage = 20)
@@ -95,7 +95,7 @@ class ProjectileBattle : public EnemyBattle {
     engine::Ref<game::Tower> tower;
     std::vector<game::SoundInGame> sounds;
 
-  private:
+private:
     game::MainCode_Gameplay::Hooks savedHooks_;
 };
 

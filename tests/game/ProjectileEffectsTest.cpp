@@ -71,7 +71,7 @@ TEST(ProjectileEffectsTest, AFadingLightReachesTransparentInItsTimeAndStaysThere
 
 // Every fire-from-sky hit announced to the enemies.
 class BoomLog {
-  public:
+public:
     BoomLog() { game::EnemySkillEvents::OnUserSkillBoomFromSky.Subscribe({this, &BoomLog::Heard}); }
     ~BoomLog() {
         game::EnemySkillEvents::OnUserSkillBoomFromSky.Unsubscribe({this, &BoomLog::Heard});
@@ -81,7 +81,7 @@ class BoomLog {
 
     std::vector<engine::Vector2> points;
 
-  private:
+private:
     void Heard(engine::Vector2 point) { points.push_back(point); }
 };
 

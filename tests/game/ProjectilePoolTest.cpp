@@ -23,7 +23,7 @@ using ITEMS_POOLING = TowerBattle::ITEMS_POOLING;
 // before the next wave, so that each wave asks the pools for about as much as the
 // one before.
 class Waves {
-  public:
+public:
     static constexpr int kCycleFrames = 20 * 60;
     static constexpr int kSpawnEvery = 30;
     static constexpr int kPerWave = 10;
@@ -44,7 +44,7 @@ class Waves {
         }
     }
 
-  private:
+private:
     TowerBattle& battle_;
     int frame_ = 0;
 };

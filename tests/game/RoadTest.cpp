@@ -13,7 +13,7 @@ using game::TheRoad;
 
 // A road of four points, each a child of the road, read at the road's first frame.
 class RoadTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::GameObject& object = engine::GameObject::Create("ROAD_0");
         road_ = &object.AddComponent<TheRoad>();

@@ -11,11 +11,11 @@
 namespace {
 
 class TestManager : public game::Singleton<TestManager> {
-  public:
+public:
     int initCount = 0;
     bool inited() const { return _inited; }
 
-  protected:
+protected:
     void Init() override {
         Singleton::Init();
         ++initCount;

@@ -25,7 +25,7 @@ using game::TheSkillManager;
 using SKILL = game::TheEnumManager::SKILL;
 
 class SkillButtonTest : public ::testing::Test {
-  protected:
+protected:
     SkillButtonTest() {
         harness_.Frames(1);  // the data manager reads the player record
         engine::GameObject& canvas = engine::GameObject::Create("HUD");

@@ -29,7 +29,7 @@ game::LevelDefinition RoadLevel() {
 }
 
 class SoldierBarracksTest : public ::testing::Test {
-  protected:
+protected:
     SoldierBarracksTest() : scene(RoadLevel()) {
         // The level starts; no wave comes: the soldiers have the road to themselves.
         harness().Frames(1);

@@ -17,7 +17,7 @@ namespace test_fixtures {
 
 // Records the battle sounds while it lives.
 class BattleSounds {
-  public:
+public:
     BattleSounds() {
         game::MainCode_Gameplay::HOOKS.PlaySoundInGame = [this](game::SoundInGame sound) {
             played.push_back(sound);

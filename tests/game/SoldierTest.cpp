@@ -34,7 +34,7 @@ float DistanceBetween(engine::Vector2 a, engine::Vector2 b) {
 }
 
 class SoldierTest : public ::testing::Test {
-  protected:
+protected:
     // Runs until the soldier is in the state (or gone); true if it got there in time.
     bool UntilStatus(const engine::Ref<Soldier>& soldier, STATUS status, float seconds) {
         return battle.harness.AdvanceUntil([&] { return soldier && soldier->isStatus(status); },

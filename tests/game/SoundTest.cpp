@@ -18,7 +18,7 @@ using game::TheSound;
 using Strings = std::vector<std::string>;
 
 class SoundTest : public ::testing::Test {
-  protected:
+protected:
     SoundTest() { harness_.Frames(1); }
 
     static TheSound& Sound() {

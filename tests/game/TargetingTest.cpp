@@ -29,7 +29,7 @@ struct Case {
 
 // Bare enemies put straight on the live list: no frame runs, so none sets itself up.
 class TargetingTest : public ::testing::Test {
-  protected:
+protected:
     TargetingTest()
         : pools(engine::GameObject::Create("Pools").AddComponent<TheObjPoolingManager>()) {}
 

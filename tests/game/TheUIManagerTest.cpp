@@ -12,7 +12,7 @@ using game::PopupID;
 using game::TheUIManager;
 
 class PopupWatcher : public engine::Component {
-  public:
+public:
     void OnOpenUIPopup() { ++opened; }
     int opened = 0;
 };

@@ -16,7 +16,7 @@ namespace test_fixtures {
 // and notices the towers ask for through the battle controller's hooks (the sound
 // player and the notice popup come later).
 class TowerBattle : public EnemyBattle {
-  public:
+public:
     using TOWER = game::TheEnumManager::TOWER;
     using TOWER_LEVEL = game::TheEnumManager::TOWER_LEVEL;
     using ITEMS_POOLING = game::TheEnumManager::ITEMS_POOLING;
@@ -67,7 +67,7 @@ class TowerBattle : public EnemyBattle {
     std::vector<game::SoundInGame> sounds;
     std::vector<game::NoteID> notes;
 
-  private:
+private:
     game::MainCode_Gameplay::Hooks savedHooks_;
 };
 

@@ -54,7 +54,7 @@ std::vector<float> LaunchTimes(TowerBattle& battle, ITEMS_POOLING eItem, float f
 }
 
 class TowerKindsTest : public ::testing::Test {
-  protected:
+protected:
     // Out of every tower's range at the origin but inside the visible field, so
     // that only the attacks a test asks for happen.
     static constexpr engine::Vector2 kOutOfRange{5.0f, 0.0f};

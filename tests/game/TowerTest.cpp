@@ -19,7 +19,7 @@ using game::SoundInGame;
 // A tower that notes when its timers call it; its attack speed is 1.2 s at level_1
 // and 1.0 s at level_2 (the rest of its stats are the archer's).
 class CadenceTower : public game::Tower {
-  public:
+public:
     CadenceTower() { eTower = TOWER::tower_archer; }
 
     void GetDataTowerConfig() override {
@@ -39,7 +39,7 @@ class CadenceTower : public game::Tower {
     std::vector<float> searches;
     std::vector<float> attacks;
 
-  protected:
+protected:
     void Start() override {
         placedAt = engine::Time::time();
         Tower::Start();
@@ -57,7 +57,7 @@ void ExpectTimes(const std::vector<float>& actual, const std::vector<float>& exp
 }
 
 class TowerTest : public ::testing::Test {
-  protected:
+protected:
     CadenceTower& PlaceCadenceTower() {
         auto& tower = engine::GameObject::Create("Tower").AddComponent<CadenceTower>();
         battle.harness.Frames(1);

@@ -27,11 +27,11 @@ bool CountShown(std::size_t mark) {
 
 // Counts the taps the marks report.
 class TouchCounter : public engine::Component {
-  public:
+public:
     int touches = 0;
     void OnTouch() { ++touches; }
 
-  protected:
+protected:
     void OnEnable() override {
         game::TheEventManager::RegisterEvent(game::EventID::TOUCH_WAVE_MARK,
                                              {this, &TouchCounter::OnTouch});

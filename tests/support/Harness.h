@@ -24,7 +24,7 @@ struct LogLine {
 // folder, a seeded random source and a fixed 1/60 s step. Tests then act only as
 // a player would (taps, clicks, the back key, waiting).
 class Harness {
-  public:
+public:
     explicit Harness(bool bootGame = true, unsigned seed = 1234);
     ~Harness();
     Harness(const Harness&) = delete;
@@ -65,7 +65,7 @@ class Harness {
     std::vector<std::string> soundsPlayed() const;
     void ClearSounds() { platform_.recordingMixer().Clear(); }
 
-  private:
+private:
     std::filesystem::path dataFolder_;
     engine::HeadlessPlatform platform_;
     std::unique_ptr<engine::Runtime> runtime_;

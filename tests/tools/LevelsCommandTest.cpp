@@ -57,7 +57,7 @@ TEST(LevelsCheck, PassesOnEveryShippedLevel) {
 
 // A copy of the shipped levels in a folder that VELMORA_ASSETS points at.
 class LevelsCopyTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const std::optional<fs::path> first =
             engine::Resources::FindFile("Levels/LEVEL_1", {".json"});

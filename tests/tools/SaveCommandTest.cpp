@@ -26,7 +26,7 @@ struct Outcome {
 };
 
 class SaveCommandTest : public ::testing::Test {
-  protected:
+protected:
     Outcome Run(std::vector<std::string> args) {
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();

@@ -119,7 +119,7 @@ struct Outcome {
 };
 
 class SynthTest : public ::testing::Test {
-  protected:
+protected:
     fs::path Definitions() const { return harness_.dataFolder() / "defs"; }
     fs::path Out(const std::string& name = "out") const { return harness_.dataFolder() / name; }
 
@@ -324,7 +324,7 @@ TEST_F(SynthTest, ALoopJoinsItsEndToItsStartWithoutAJump) {
 
 // The shipped definitions, and the clips the build made from them.
 class ShippedAudioTest : public ::testing::Test {
-  protected:
+protected:
     static std::optional<Wav> Generated(std::string_view name) {
         const std::optional<fs::path> file =
             engine::Resources::FindFile("Audio/" + std::string(name), {".wav"});

@@ -9,14 +9,14 @@ namespace engine {
 // handed that path; file() is where the samples are, for a mixer that decodes them.
 // Clips are immutable and shared: Resources::LoadAudioClip hands out the cached one.
 class AudioClip {
-  public:
+public:
     AudioClip(std::string path, std::filesystem::path file)
         : path_(std::move(path)), file_(std::move(file)) {}
 
     const std::string& path() const { return path_; }
     const std::filesystem::path& file() const { return file_; }
 
-  private:
+private:
     std::string path_;
     std::filesystem::path file_;
 };

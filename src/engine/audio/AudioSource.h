@@ -23,7 +23,7 @@ struct AudioSourceDef {
 // effect on top of whatever sounds. A muted source plays nothing; muting it while
 // its music plays silences the music, and unmuting brings it back.
 class AudioSource : public Component {
-  public:
+public:
     AudioSource() = default;
     explicit AudioSource(AudioSourceDef def);
 
@@ -47,13 +47,13 @@ class AudioSource : public Component {
     // sounding: the mixer does not tell effects apart.
     void Stop();
 
-  protected:
+protected:
     void OnEnable() override;
     // Ends the music only: cutting effects would also cut those of other sources,
     // such as a death sound played as its enemy is put back in the pool.
     void OnDisable() override;
 
-  private:
+private:
     static Mixer& mixer();
     void PlayEffect(const AudioClip& clip);
     void StartMusic();

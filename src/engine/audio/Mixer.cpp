@@ -8,7 +8,9 @@ void RecordingMixer::PlayMusic(const std::string& clip, bool loop) {
     musicLooping_ = loop;
 }
 
-void RecordingMixer::StopMusic() { currentMusic_.clear(); }
+void RecordingMixer::StopMusic() {
+    currentMusic_.clear();
+}
 
 void RecordingMixer::Clear() {
     effects_.clear();

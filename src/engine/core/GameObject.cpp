@@ -70,6 +70,8 @@ void Destroy(GameObject* object) {
     }
 }
 
-void DontDestroyOnLoad(GameObject& object) { Runtime::Current().MarkPersistent(object); }
+void DontDestroyOnLoad(GameObject& object) {
+    Runtime::Current().MarkPersistent(object);
+}
 
 }  // namespace engine

@@ -14,7 +14,9 @@ bool Input::GetMouseButton(int button) {
 bool Input::GetMouseButtonUp(int button) {
     return button == 0 && Runtime::Current().input().pointerReleased;
 }
-Vector2 Input::mousePosition() { return Runtime::Current().input().pointerPosition; }
+Vector2 Input::mousePosition() {
+    return Runtime::Current().input().pointerPosition;
+}
 
 bool Input::GetKeyUp(KeyCode key) {
     const InputState& in = Runtime::Current().input();

@@ -34,9 +34,15 @@ const char* Prefix(LogLevel level) {
 
 }  // namespace
 
-void Debug::Log(std::string_view message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(std::string_view message) { Write(LogLevel::Error, message); }
+void Debug::Log(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
 void Debug::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
@@ -54,7 +60,9 @@ void Debug::Write(LogLevel level, std::string_view message) {
     std::cerr << Prefix(level) << message << '\n';
 }
 
-void Debug::SetCapture(Capture capture) { State().capture = std::move(capture); }
+void Debug::SetCapture(Capture capture) {
+    State().capture = std::move(capture);
+}
 
 void Debug::ReopenLogFile() {
     LogState& state = State();

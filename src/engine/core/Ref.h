@@ -22,8 +22,8 @@ public:
     }
     Ref(T& target) : Ref(&target) {}  // NOLINT(google-explicit-constructor)
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT(google-explicit-constructor)
+    requires std::convertible_to<U*, T*> Ref(
+        const Ref<U>& other)  // NOLINT(google-explicit-constructor)
         : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return life_.expired() ? nullptr : target_; }

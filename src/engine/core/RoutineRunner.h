@@ -13,7 +13,7 @@ class Component;
 // Owns the frames of running routines and resumes those whose wait is over,
 // in start order. A routine stopped while it runs is destroyed when it next suspends.
 class RoutineRunner {
-  public:
+public:
     ~RoutineRunner();
     RoutineId Start(Component& owner, Routine routine);
     void Stop(RoutineId id);
@@ -22,7 +22,7 @@ class RoutineRunner {
     bool IsRunning(RoutineId id) const;
     std::size_t size() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         RoutineId id;
         Ref<Component> owner;

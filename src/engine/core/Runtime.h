@@ -29,7 +29,7 @@ class TweenRunner;
 // frame and the engine subsystems, and runs the frame loop. Exactly one exists
 // while the game (or a test) runs; the static facades (Time, Input, ...) read it.
 class Runtime {
-  public:
+public:
     explicit Runtime(Platform& platform);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -76,13 +76,13 @@ class Runtime {
 
     // While a build scope is open, Awake/OnEnable of new components wait for it to close.
     class BuildScope {
-      public:
+    public:
         explicit BuildScope(Runtime& runtime);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-      private:
+    private:
         Runtime& runtime_;
     };
 
@@ -93,7 +93,7 @@ class Runtime {
     // Destroys every object now, persistent ones too (end of a run or a test).
     void DestroyAll();
 
-  private:
+private:
     friend class GameObject;
     friend class Component;
 
@@ -158,7 +158,7 @@ GameObject* Instantiate(const std::string& path, Vector3 position = {}, Vector3 
                         GameObject* parent = nullptr);
 
 class SceneManager {
-  public:
+public:
     static void Register(const std::string& name, std::function<void()> builder);
     static void LoadScene(const std::string& name);
     static const std::string& ActiveSceneName();

@@ -14,7 +14,7 @@ class GameObject;
 // y of 180 mirrors horizontally. World values compose through the parents.
 // The tree links are non-owning; the Runtime owns every GameObject.
 class Transform {
-  public:
+public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -53,7 +53,7 @@ class Transform {
     const std::vector<Transform*>& children() const { return children_; }
     Transform& root();
 
-  private:
+private:
     friend class Runtime;
 
     // 2D affine (a b; c d) plus translation; z composes additively.

@@ -7,7 +7,7 @@ namespace engine {
 
 // Process-wide application services.
 class Application {
-  public:
+public:
     // $XDG_DATA_HOME/velmora (or ~/.local/share/velmora), created on first use.
     static std::filesystem::path persistentDataPath();
     // Tests and tools point the data folder elsewhere; an empty path restores the default.

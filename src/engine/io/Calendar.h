@@ -15,7 +15,7 @@ struct Date {
 
 // The local calendar date, from the machine's clock unless a test has set the day.
 class Calendar {
-  public:
+public:
     static Date Today();
     // Fixes Today() until cleared; an impossible date is refused and logged.
     static void SetOverride(Date date);

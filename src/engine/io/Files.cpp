@@ -28,7 +28,7 @@ void LogFailure(const char* action, const fs::path& path, const std::string& rea
 
 // An open descriptor that is closed on every path out of a function.
 class FileDescriptor {
-  public:
+public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) {
@@ -42,7 +42,7 @@ class FileDescriptor {
     // Closing can report a delayed write error, so the result counts.
     bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
 
-  private:
+private:
     int fd_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // Whole-file access for everything the game keeps on disk. Failures are logged
 // with the path and the reason; nothing here throws.
 class Files {
-  public:
+public:
     // The file's bytes; nothing when there is no such file (not logged: callers
     // probe) or when it cannot be read (logged).
     static std::optional<std::string> ReadFile(const std::filesystem::path& path);

@@ -12,7 +12,7 @@ namespace engine {
 // first use and again whenever the data folder changes. A value is read only as
 // the type it was stored as; otherwise the default comes back.
 class PlayerPrefs {
-  public:
+public:
     static std::int32_t GetInt(const std::string& key, std::int32_t defaultValue = 0);
     static void SetInt(const std::string& key, std::int32_t value);
     static float GetFloat(const std::string& key, float defaultValue = 0.0f);

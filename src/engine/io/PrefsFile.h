@@ -15,7 +15,7 @@ namespace engine {
 // no locale. Keys and values are stored by length, so any bytes, newlines
 // included, come back as they were written.
 class PrefsFile {
-  public:
+public:
     using Value = std::variant<std::int32_t, float, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
 

@@ -17,7 +17,7 @@ class AudioClip;
 // generated assets (the synthesised audio) and then the authored ones. A path that
 // is absolute or climbs with ".." is refused and logged: assets stay inside the roots.
 class Resources {
-  public:
+public:
     static const std::vector<std::filesystem::path>& roots();
     // Tests and tools search elsewhere; an empty list restores the default roots.
     // Clips loaded before stay valid for their holders but are no longer cached.

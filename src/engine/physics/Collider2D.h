@@ -11,7 +11,7 @@ namespace engine {
 // scale. A collider takes part in picking and overlaps while it is active and
 // enabled; it registers with the running PhysicsWorld when created.
 class Collider2D : public Component {
-  public:
+public:
     Collider2D();
 
     Vector2 offset() const { return offset_; }
@@ -26,7 +26,7 @@ class Collider2D : public Component {
     // Depth used for picking: lower is nearer the camera.
     float worldZ() const;
 
-  private:
+private:
     Vector2 offset_;
     bool isTrigger_ = false;
 };

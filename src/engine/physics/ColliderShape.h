@@ -8,7 +8,7 @@ namespace engine {
 // the rotation, mirroring and scale of its object) or a circle. Values are
 // transient: build a fresh one whenever the object may have moved.
 class ColliderShape {
-  public:
+public:
     // corner is one corner of the box; edgeU and edgeV are its two edges from there.
     static ColliderShape Box(Vector2 corner, Vector2 edgeU, Vector2 edgeV);
     static ColliderShape Circle(Vector2 centre, float radius);
@@ -20,7 +20,7 @@ class ColliderShape {
     // Axis-aligned bounds: a cheap test before the exact one.
     Rect bounds() const;
 
-  private:
+private:
     enum class Kind { Box, Circle };
 
     ColliderShape(Kind kind, Vector2 origin, Vector2 edgeU, Vector2 edgeV, float radius);

@@ -9,7 +9,7 @@ class Collider2D;
 
 // Queries on the colliders of the running world.
 class Physics2D {
-  public:
+public:
     // Layer masks carry one bit per engine::Layer value.
     static constexpr int kAllLayers = ~0;
     static constexpr int LayerBit(Layer layer) { return 1 << static_cast<int>(layer); }

@@ -14,7 +14,7 @@ class GameObject;
 // The colliders of the running world: point picking, trigger overlaps and
 // OnMouseDown. The Runtime owns it and drives it at step 4 of each frame.
 class PhysicsWorld {
-  public:
+public:
     // Called by every collider as it is created; the list keeps creation order.
     void Register(Collider2D& collider);
 
@@ -32,7 +32,7 @@ class PhysicsWorld {
     // pointer through the main camera. The IgnoreRaycast layer is never picked.
     void DispatchMouseDown(Vector2 screenPosition);
 
-  private:
+private:
     static bool Participates(const Collider2D* collider);
     static void SendTriggerStay(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other);
     static void SendMouseDown(GameObject& receiver);

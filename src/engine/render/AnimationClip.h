@@ -24,7 +24,7 @@ struct PoseOffset {
 // is known up front so game code can time hits and projectiles to it. A channel
 // without a curve leaves its value at rest.
 class AnimationClip {
-  public:
+public:
     enum class Channel : std::int32_t { PositionX, PositionY, ScaleX, ScaleY, RotationZ };
 
     // Lengths of zero or less are raised to a tiny positive length (the clip then
@@ -42,7 +42,7 @@ class AnimationClip {
     // The offset at a normalised time in [0, 1].
     PoseOffset Sample(float normalizedTime) const;
 
-  private:
+private:
     std::string name_;
     float length_;
     bool loop_;

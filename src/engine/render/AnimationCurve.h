@@ -9,7 +9,7 @@ namespace engine {
 // step, so motion starts and stops softly at every key). Before the first key it
 // holds the first value, after the last the last value; no keys reads as 0.
 class AnimationCurve {
-  public:
+public:
     struct Key {
         float time = 0.0f;
         float value = 0.0f;
@@ -23,7 +23,7 @@ class AnimationCurve {
     const std::vector<Key>& keys() const { return keys_; }
     bool empty() const { return keys_.empty(); }
 
-  private:
+private:
     std::vector<Key> keys_;
 };
 

@@ -22,7 +22,7 @@ namespace engine {
 // scales or turns the object itself; position z and the x and y rotations (mirroring)
 // are never touched.
 class Animator : public Component {
-  public:
+public:
     // Runs after a non-looping clip has reached its end and the rest pose is back.
     // It may play another clip, or destroy the object.
     using ClipEndListener = std::function<void(const std::string& clipName)>;
@@ -60,11 +60,11 @@ class Animator : public Component {
 
     void SetClipEndListener(ClipEndListener listener) { onClipEnd_ = std::move(listener); }
 
-  protected:
+protected:
     void OnDisable() override;
     void Update() override;
 
-  private:
+private:
     const AnimationClip* FindClip(const std::string& name) const;
     void ApplyPose(const AnimationClip& clip);
     void RestoreRestPose();

@@ -9,7 +9,7 @@ namespace engine {
 // down from its object's world position (x, y) onto the 1280×720 reference
 // screen (origin lower-left, y up); it neither rotates nor scales with its object.
 class Camera : public Component {
-  public:
+public:
     static constexpr float kReferenceWidth = 1280.0f;
     static constexpr float kReferenceHeight = 720.0f;
     static constexpr float kDefaultOrthographicSize = 5.0f;
@@ -37,7 +37,7 @@ class Camera : public Component {
     Vector2 ScreenToWorldPoint(Vector2 screen) const { return view().ScreenToWorldPoint(screen); }
     Vector2 WorldToScreenPoint(Vector2 world) const { return view().WorldToScreenPoint(world); }
 
-  private:
+private:
     float orthographicSize_ = kDefaultOrthographicSize;
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 // run from the first point to the last, by distance along the line. Fewer than two
 // points draw nothing.
 class LineRenderer : public Renderer {
-  public:
+public:
     const std::vector<Vector2>& points() const { return points_; }
     void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
 
@@ -50,7 +50,7 @@ class LineRenderer : public Renderer {
     float WidthAt(float fraction) const;
     Color ColorAt(float fraction) const;
 
-  private:
+private:
     std::vector<Vector2> points_;
     bool useWorldSpace_ = true;
     float cornerRadius_ = 0.0f;

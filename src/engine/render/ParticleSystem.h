@@ -37,7 +37,7 @@ struct Particle {
 // and clears its particles, and playOnAwake plays it again on the next enable.
 // The RenderQueue draws a system with live particles at its own object's z.
 class ParticleSystem : public Renderer {
-  public:
+public:
     explicit ParticleSystem(ParticleSettings settings = {});
 
     // Changes apply from the next step; particles already alive keep their own
@@ -68,12 +68,12 @@ class ParticleSystem : public Renderer {
     std::span<const Particle> particles() const { return particles_; }
     Vector2 WorldPosition(const Particle& particle) const;
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
 
-  private:
+private:
     void Simulate(float deltaTime);
     void AgeAndMove(float deltaTime);
     // Emission of one step, cycle by cycle (a long step may cross a cycle's end).

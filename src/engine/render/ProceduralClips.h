@@ -11,7 +11,7 @@ namespace engine {
 // +x, so a figure mirrored by its parent lunges and recoils the way it faces.
 // Every clip starts and ends at the rest pose, so changing clips never jumps.
 class ProceduralClips {
-  public:
+public:
     // Looping: rises `height` and settles back once per length (a walk or hover).
     static AnimationClip Bob(std::string name, float length, float height);
     // Looping: widens by `amount` while it flattens, and back (a crawl, a breath).

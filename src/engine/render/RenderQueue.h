@@ -36,11 +36,11 @@ struct WorldDrawItem {
 // The platform keeps one queue and collects it at the drawing step of each frame;
 // the pointers are valid until the frame's objects next change (the next frame).
 class RenderQueue {
-  public:
+public:
     void Collect(const Runtime& runtime);
     const std::vector<WorldDrawItem>& world() const { return world_; }
 
-  private:
+private:
     std::vector<WorldDrawItem> world_;
 };
 

@@ -20,7 +20,7 @@ namespace engine {
 // with the transform's z rotation, scale and parents: the platform only maps the
 // image's corners onto the points it returns.
 class SpriteRenderer : public Renderer {
-  public:
+public:
     static constexpr float kPixelsPerUnit = 72.0f;
 
     // Where each corner of the image lands in the world (x, y).
@@ -59,7 +59,7 @@ class SpriteRenderer : public Renderer {
     Vector2 DrawSize(Vector2 naturalSize) const;
     Corners WorldCorners(Vector2 naturalSize) const;
 
-  private:
+private:
     std::string sprite_;
     Color color_ = Color::white();
     bool flipX_ = false;

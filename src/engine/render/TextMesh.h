@@ -12,7 +12,7 @@ namespace engine {
 // sits at the transform's world position and scales with its lossy scale, but never
 // mirrors or turns, so it always reads left to right. An empty text draws nothing.
 class TextMesh : public Renderer {
-  public:
+public:
     // Which point of the text block sits at the object's origin.
     enum class Anchor : std::int32_t {
         UpperLeft,
@@ -43,7 +43,7 @@ class TextMesh : public Renderer {
     Alignment alignment() const { return alignment_; }
     void SetAlignment(Alignment alignment) { alignment_ = alignment; }
 
-  private:
+private:
     std::string text_;
     Color color_ = Color::white();
     float characterSize_ = 0.4f;

@@ -10,17 +10,17 @@ namespace engine {
 
 // Hands a float moving from one value to another to a setter, on behalf of a component.
 class FloatTweenNode final : public EasedTweenNode {
-  public:
+public:
     FloatTweenNode(std::uint64_t id, Component& owner, float from, float to, float seconds,
                    std::function<void(float)> setter);
 
     bool Alive() const override { return owner_ != nullptr; }
     const GameObject* target() const override;
 
-  protected:
+protected:
     void Show(float progress) override { setter_(from_ * (1.0f - progress) + to_ * progress); }
 
-  private:
+private:
     Ref<Component> owner_;
     float from_;
     float to_;

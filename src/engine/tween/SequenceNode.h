@@ -15,7 +15,7 @@ namespace engine {
 // timeline first reaches them, so a tween appended after another on the same object
 // starts where that one ended.
 class SequenceNode final : public TweenNode {
-  public:
+public:
     SequenceNode(std::uint64_t id, GameObject& owner);
 
     void Append(std::unique_ptr<TweenNode> child);
@@ -27,13 +27,13 @@ class SequenceNode final : public TweenNode {
     bool Alive() const override { return owner_ != nullptr; }
     const GameObject* target() const override { return owner_.get(); }
 
-  protected:
+protected:
     float PassDuration() const override { return duration_; }
     void Goto(float position) override { Place(position, false, items_.size()); }
     void Play(float from, float to) override;
     void Restore() override;
 
-  private:
+private:
     // A child node or a callback, at `start` seconds into a pass.
     struct Item {
         float start;

@@ -9,7 +9,7 @@ namespace engine {
 
 // Moves one vector of a GameObject's Transform to a target value.
 class TransformTweenNode final : public EasedTweenNode {
-  public:
+public:
     enum class Property { Position, LocalPosition, LocalScale };
 
     TransformTweenNode(std::uint64_t id, GameObject& target, Property property, Vector3 to,
@@ -18,11 +18,11 @@ class TransformTweenNode final : public EasedTweenNode {
     bool Alive() const override { return target_ != nullptr; }
     const GameObject* target() const override { return target_.get(); }
 
-  protected:
+protected:
     void Begin() override { from_ = Read(); }
     void Show(float progress) override { Write(from_ * (1.0f - progress) + to_ * progress); }
 
-  private:
+private:
     Vector3 Read() const;
     void Write(Vector3 value);
 

@@ -42,7 +42,7 @@ enum class LoopType : std::int32_t { Restart, Yoyo };
 // other call does nothing.
 template <class Self>
 class TweenControls {
-  public:
+public:
     // Seconds on the tween's own clock before it starts (once, not before every loop).
     // Delay and loops are fixed once the tween has moved: later calls log a warning.
     Self& SetDelay(float seconds);
@@ -61,11 +61,11 @@ class TweenControls {
 
     std::uint64_t id() const { return id_; }
 
-  protected:
+protected:
     TweenControls() = default;
     explicit TweenControls(std::uint64_t id) : id_(id) {}
 
-  private:
+private:
     Self& self() { return static_cast<Self&>(*this); }
 
     std::uint64_t id_ = 0;
@@ -73,7 +73,7 @@ class TweenControls {
 
 // A handle to one tween. Default-constructed, it refers to nothing.
 class Tween : public TweenControls<Tween> {
-  public:
+public:
     Tween() = default;
     explicit Tween(std::uint64_t id) : TweenControls(id) {}
 
@@ -84,7 +84,7 @@ class Tween : public TweenControls<Tween> {
 // with its owner, and Kill(owner) kills it. Build it in the frame it is made: once it has
 // started, adding to it logs an error and changes nothing.
 class Sequence : public TweenControls<Sequence> {
-  public:
+public:
     Sequence() = default;
     explicit Sequence(std::uint64_t id) : TweenControls(id) {}
 
@@ -105,7 +105,7 @@ class Sequence : public TweenControls<Sequence> {
     // Runs when the sequence plays past this point (on forward passes only, when yoyoing).
     Sequence& AppendCallback(std::function<void()> action);
 
-  private:
+private:
     Sequence& Add(std::uint64_t itemId, bool join);
 };
 

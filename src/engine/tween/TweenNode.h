@@ -19,7 +19,7 @@ class GameObject;
 // set, returns without touching its state again. Objects are freed only at the end of the
 // frame, so a target that was alive when a step began stays alive for the whole step.
 class TweenNode {
-  public:
+public:
     explicit TweenNode(std::uint64_t id) : id_(id) {}
     virtual ~TweenNode() = default;
     TweenNode(const TweenNode&) = delete;
@@ -62,7 +62,7 @@ class TweenNode {
     // The object Kill(target) matches; null once it is gone.
     virtual const GameObject* target() const = 0;
 
-  protected:
+protected:
     // Seconds of one pass.
     virtual float PassDuration() const = 0;
     // The playhead enters the node for the first time: start values are read here.
@@ -77,7 +77,7 @@ class TweenNode {
 
     static constexpr float kBeforeStart = -1.0f;
 
-  private:
+private:
     // What the node last showed: nothing yet, its value before the start, or the playhead.
     enum class Shown { Nothing, Start, Playhead };
     struct Spot {

@@ -17,7 +17,7 @@ class TweenNode;
 //   for the next frame, and ended ones are only flagged, then freed at the end of the call.
 // Nothing else frees a node, so a node stays valid while any of its callbacks runs.
 class TweenRunner {
-  public:
+public:
     TweenRunner();
     ~TweenRunner();
     TweenRunner(const TweenRunner&) = delete;
@@ -36,7 +36,7 @@ class TweenRunner {
     // Running roots, for tests and statistics.
     std::size_t size() const;
 
-  private:
+private:
     // Ended or released roots stay in place (done or null) until Advance sweeps them.
     std::vector<std::unique_ptr<TweenNode>> roots_;
     std::uint64_t nextId_ = 1;

@@ -14,7 +14,7 @@ namespace engine {
 // on its object (or on a child), and clicks it when the pointer comes up over it
 // again while it is interactable. Its target graphic shows the state by tint.
 class Button : public Component {
-  public:
+public:
     struct Tints {
         Color normal = Color::white();
         Color pressed = Color::FromRGBA8(200, 200, 200);
@@ -38,11 +38,11 @@ class Button : public Component {
         pressAnimation_ = std::move(animation);
     }
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     friend class EventSystem;
 
     void Press();

@@ -8,7 +8,7 @@ namespace engine {
 
 // The listeners of a button's click, called in the order they were added.
 class ButtonClickedEvent {
-  public:
+public:
     using Listener = std::function<void()>;
 
     void AddListener(Listener listener);
@@ -17,7 +17,7 @@ class ButtonClickedEvent {
     void Invoke();
     std::size_t listenerCount() const { return listeners_.size(); }
 
-  private:
+private:
     std::vector<Listener> listeners_;
 };
 

@@ -14,7 +14,7 @@ class Graphic;
 // order, higher in front. A canvas nested in another draws as part of it.
 // Registers with the running EventSystem when created.
 class Canvas : public Component {
-  public:
+public:
     Canvas();
 
     static Rect referenceRect();
@@ -28,7 +28,7 @@ class Canvas : public Component {
     // earlier one. Pointers are valid for this frame only.
     std::vector<Graphic*> GraphicsBackToFront() const;
 
-  private:
+private:
     int sortingOrder_ = 0;
 };
 

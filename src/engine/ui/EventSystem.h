@@ -26,7 +26,7 @@ struct RaycastResult {
 // presses and clicks buttons, and drags scroll views. The Runtime owns it and
 // feeds it each frame's input at step 4. Only active objects take part.
 class EventSystem {
-  public:
+public:
     // A press that travels this far (screen pixels) becomes a drag: a scroll view
     // under it scrolls and the button under it is not clicked.
     static constexpr float kDragThreshold = 10.0f;
@@ -47,7 +47,7 @@ class EventSystem {
 
     void ProcessPointer(const InputState& input);
 
-  private:
+private:
     GameObject* FrontTargetAt(Vector2 screenPosition) const;
     // The front-most raycast target's Button (or ScrollRect), its own or an
     // ancestor's; null when the front target has none.

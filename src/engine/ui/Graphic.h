@@ -10,7 +10,7 @@ class RectTransform;
 // Base of what a canvas draws. It fills the RectTransform on its own object;
 // without one it is neither drawn nor hit.
 class Graphic : public Component {
-  public:
+public:
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
     // Multiplied into the colour when drawn. A Button's tint transition sets it,
@@ -28,7 +28,7 @@ class Graphic : public Component {
     // raycastTarget is not consulted.
     bool ContainsScreenPoint(Vector2 screen) const;
 
-  private:
+private:
     Color color_ = Color::white();
     Color tint_ = Color::white();
     bool raycastTarget_ = true;

@@ -10,7 +10,7 @@ namespace engine {
 // A sprite (by resource name) stretched over the rectangle, optionally filled
 // only in part, as progress bars and cool-down clocks are.
 class Image : public Graphic {
-  public:
+public:
     enum class FillMethod : std::int32_t { Horizontal, Vertical, Radial360 };
 
     const std::string& sprite() const { return sprite_; }
@@ -26,7 +26,7 @@ class Image : public Graphic {
     bool preserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
-  private:
+private:
     std::string sprite_;
     float fillAmount_ = 1.0f;
     FillMethod fillMethod_ = FillMethod::Horizontal;

@@ -9,7 +9,7 @@ namespace engine {
 // the pointer, and the platform does not draw them. A scroll view's viewport
 // carries one so that scrolled-away items cannot be tapped.
 class RectMask2D : public Component {
-  public:
+public:
     // True when the point is inside the mask's rectangle (a mask without a
     // RectTransform clips nothing).
     bool Contains(Vector2 screen) const;

@@ -15,7 +15,7 @@ namespace engine {
 // a parent's scale scales its children around the parent's pivot. Rotation does
 // not change the rectangle, which stays axis-aligned.
 class RectTransform : public Component {
-  public:
+public:
     // The pivot's offset from the anchor point, in the parent's unscaled pixels.
     Vector2 anchoredPosition() const;
     void SetAnchoredPosition(Vector2 position);
@@ -38,7 +38,7 @@ class RectTransform : public Component {
     // pixels whatever the parents' scale (nothing happens under a zero scale).
     void MoveOnScreen(Vector2 screenDelta);
 
-  private:
+private:
     // Maps this object's unscaled local pixels (pivot at 0) to screen pixels.
     struct Frame {
         Vector2 origin;

@@ -12,7 +12,7 @@ class RectTransform;
 // the viewport, along the enabled axes, never past the content's edges.
 // Give the viewport a RectMask2D so scrolled-away items cannot be tapped.
 class ScrollRect : public Component {
-  public:
+public:
     RectTransform* content() const { return content_.get(); }
     void SetContent(Ref<RectTransform> content) { content_ = std::move(content); }
     // The visible window; the scroll view's own rectangle unless set.
@@ -31,7 +31,7 @@ class ScrollRect : public Component {
     Vector2 normalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
 
-  private:
+private:
     friend class EventSystem;
 
     // The pointer moved by this many screen pixels while dragging this view.

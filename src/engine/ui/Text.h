@@ -9,7 +9,7 @@ namespace engine {
 
 // A line or block of UI text laid out inside the rectangle.
 class Text : public Graphic {
-  public:
+public:
     enum class Alignment : std::int32_t {
         UpperLeft,
         UpperCenter,
@@ -30,7 +30,7 @@ class Text : public Graphic {
     Alignment alignment() const { return alignment_; }
     void SetAlignment(Alignment alignment) { alignment_ = alignment; }
 
-  private:
+private:
     std::string text_;
     int fontSize_ = 24;
     Alignment alignment_ = Alignment::MiddleCenter;

@@ -34,7 +34,7 @@ class WorldBar;
 // life of a pooled enemy is set up twice; the second run repeats the first (and adds
 // a second live-list entry, which retirement removes again).
 class Enemy : public engine::Component {
-  public:
+public:
     using STATUS = EnemySTATUS;
     using ENEMY = TheEnumManager::ENEMY;
 
@@ -111,13 +111,13 @@ class Enemy : public engine::Component {
     // list, inactive.
     void Die();
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
 
-  private:
+private:
     void SetUpNewLife();
     void OnKilled();
     void OnCompletedMission();

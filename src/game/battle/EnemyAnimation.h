@@ -15,7 +15,7 @@ namespace game {
 // absent: then nothing plays). A strike is not restarted while the last one is
 // still running, so a fast attack timer never stutters the clip.
 class EnemyAnimation : public engine::Component {
-  public:
+public:
     enum class ANI : std::int32_t { Move, Attack };
 
     engine::Ref<engine::Animator> m_animator;

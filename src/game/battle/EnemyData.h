@@ -13,7 +13,7 @@ class ThePlayerData;
 // changes the table's record: each new life takes a Clone and scales it by the
 // difficulty, the upgrades and the level and wave, in that order.
 class EnemyData {
-  public:
+public:
     std::string strID;  // the lower-cased ENEMY name
     std::string strName;
     std::string strContent;

@@ -19,7 +19,7 @@ class TheRoad;
 // enemy is Moving, and turns the render child to face the way it walks. Keeps the
 // depth rule: z equals y after every step.
 class EnemyMove : public engine::Component {
-  public:
+public:
     float fSpeed = 0.0f;  // world units per second; 0 while frozen
     engine::Ref<TheRoad> m_theRoad;
     std::int32_t iIndexTheRoad = 0;  // the road point being walked to
@@ -42,7 +42,7 @@ class EnemyMove : public engine::Component {
     // Turns the render child: mirrored faces left.
     void SetMirrored(bool mirrored);
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 };

@@ -10,7 +10,7 @@ namespace game {
 // hurt it. A soldier is a component that also implements this; the enemy holds it
 // through a Ref to the component, so a soldier destroyed mid-fight is simply gone.
 class EnemyOpponent {
-  public:
+public:
     virtual ~EnemyOpponent() = default;
     // (1000, 1000) once the soldier has no transform left.
     virtual engine::Vector2 GetCurrentPos() const = 0;

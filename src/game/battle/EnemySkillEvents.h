@@ -10,7 +10,7 @@ namespace game {
 // The skill manager posts them (its CallUserSkill_* operations); they live here so
 // that enemies do not depend on the skill board.
 class EnemySkillEvents {
-  public:
+public:
     using UsedSkill = Handler<engine::Vector2>;
 
     EnemySkillEvents() = delete;

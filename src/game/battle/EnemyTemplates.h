@@ -33,7 +33,7 @@ struct EnemyLook {
 // (sprite and animator with the Move and Attack clips), then the body point and
 // the health bar.
 class EnemyTemplates {
-  public:
+public:
     using ENEMY = TheEnumManager::ENEMY;
 
     EnemyTemplates() = delete;

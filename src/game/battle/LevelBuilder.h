@@ -12,7 +12,7 @@ namespace game {
 // docs/levels.md): the level controller with the designer fields, "ROADS",
 // "MARK_GROUP", "TowerPos", "DECORATIONS" and the ground.
 class LevelBuilder {
-  public:
+public:
     using KIND_OF_MAPS = TheEnumManager::KIND_OF_MAPS;
 
     // The ground stands behind everything so that every mark, placement and tower is
@@ -32,7 +32,7 @@ class LevelBuilder {
     // tower leaves the same.
     static void BuildPlacement(engine::GameObject& placement, KIND_OF_MAPS eKindOfMap);
 
-  private:
+private:
     static engine::GameObject& BuildRoads(engine::GameObject& root, const LevelDefinition& level);
     static engine::GameObject& BuildMarks(engine::GameObject& root, const LevelDefinition& level);
     static void BuildTowerPos(engine::GameObject& root, const LevelDefinition& level);

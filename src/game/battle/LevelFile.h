@@ -11,7 +11,7 @@ namespace game {
 // Reads and checks the text of a level file (docs/levels.md). A level is accepted
 // only whole: the first fault found is returned, naming its field.
 class LevelFile {
-  public:
+public:
     LevelFile() = delete;
 
     // The fields as written: JSON syntax, known field names, types and values.

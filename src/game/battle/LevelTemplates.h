@@ -16,7 +16,7 @@ namespace game {
 // file and the field, and gets no template: the battle then plays LEVEL_1, as for a
 // level that does not exist.
 class LevelTemplates {
-  public:
+public:
     static constexpr std::int32_t kMaxLevels = 999;
     // The empty placements a sold tower leaves, by map look.
     static constexpr const char* kTowerPosOfGlassMaps = "Levels/TowerPos_OfGlassMaps";

@@ -19,7 +19,7 @@ class TheItems;
 // the field into a battle action, and decides the end of the battle from the enemy
 // events. It owns no battle numbers: coins, hearts and waves are the level's.
 class MainCode_Gameplay : public engine::Component {
-  public:
+public:
     // Qualified: the member function InputPlayer hides the enumeration's plain name.
     using INPUT_PLAYER = ::game::InputPlayer;
 
@@ -97,14 +97,14 @@ class MainCode_Gameplay : public engine::Component {
     bool CheckPointerOverUI() const;
     void ProcessItem(TheItems& _item);
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
 
-  private:
+private:
     void MoveBoardMark(const engine::GameObject& target, engine::Vector3 offset);
 
     inline static ManagerInstance<MainCode_Gameplay> instance_;

@@ -6,7 +6,7 @@ namespace game {
 
 // The hit-point formulas of enemy scaling.
 class MathGame {
-  public:
+public:
     MathGame() = delete;
 
     // Hit points added by the (zero-based) level.

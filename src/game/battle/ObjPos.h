@@ -7,7 +7,7 @@ namespace game {
 // Gives the children of its object the enemies' depth rule at its first frame: z
 // equals y, so whatever stands lower on the screen is drawn in front.
 class ObjPos : public engine::Component {
-  protected:
+protected:
     void Start() override;
 };
 

@@ -11,7 +11,7 @@ namespace game {
 // returns to its pool. Projectiles carry their flight instead (ProjectileTemplates)
 // and switch themselves off when they land.
 class PoolEffectTemplates {
-  public:
+public:
     using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
 
     PoolEffectTemplates() = delete;

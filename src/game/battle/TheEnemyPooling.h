@@ -17,7 +17,7 @@ class Enemy;
 // level's enemy list, built as soon as the object-pool manager and the level
 // controller exist. Bosses are never pooled. One per battle scene.
 class TheEnemyPooling : public engine::Component {
-  public:
+public:
     using ENEMY = TheEnumManager::ENEMY;
 
     static constexpr int kPoolSize = 10;
@@ -39,11 +39,11 @@ class TheEnemyPooling : public engine::Component {
     // Builds the pools of the kinds at once (the level's list, in order).
     void BuildPools(const std::vector<ENEMY>& kinds);
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     engine::Routine BuildWhenReady();
     Enemy* CreateEnemy(ENEMY eEnemy);
 

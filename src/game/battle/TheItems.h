@@ -9,7 +9,7 @@ namespace game {
 // acts on its marker (open the buy board on a placement, the upgrade board on a tower,
 // close everything on the ground). An object without a marker ignores taps.
 class TheItems : public engine::Component {
-  public:
+public:
     using ITEMS = TheEnumManager::ITEMS;
 
     TheItems() = default;

@@ -28,7 +28,7 @@ class TheStartingWaveMark;
 // countdown or tap), spawn road by road from the enemy pool, and configure the next
 // one when the last enemy of the wave has died or walked through.
 class TheLevel : public engine::Component {
-  public:
+public:
     using ENEMY = TheEnumManager::ENEMY;
     using KIND_OF_MAPS = TheEnumManager::KIND_OF_MAPS;
 
@@ -90,14 +90,14 @@ class TheLevel : public engine::Component {
     // A game sound, once, through the sound player.
     void PlaySound(SoundInGame sound);
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void BuildLayoutLists();
     void SpawnEnemy(ENEMY kind, const engine::Ref<TheRoad>& road);
     void SpawnBoss(const engine::Ref<TheRoad>& road);

@@ -27,7 +27,7 @@ class Enemy;
 // A pooled object is handed out inactive; the caller places and activates it, and
 // it returns to its pool by deactivating itself (most carry a TimeLife).
 class TheObjPoolingManager : public engine::Component {
-  public:
+public:
     using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
     using TOWER = TheEnumManager::TOWER;
     using ENEMY = TheEnumManager::ENEMY;
@@ -49,7 +49,7 @@ class TheObjPoolingManager : public engine::Component {
     // One pool. Its objects are children of the manager's object; an object is free
     // while it is not active in the scene. A pool of size 0 never yields anything.
     class OBJ_POOLING {
-      public:
+    public:
         ITEMS_POOLING eItem = ITEMS_POOLING::Bullet_TowerStone;
         std::string objTemplate;
         std::int32_t iNumberOfArray = 0;
@@ -59,7 +59,7 @@ class TheObjPoolingManager : public engine::Component {
         // grows by one. Null for a pool of size 0 (or without a template).
         engine::GameObject* GetItem();
 
-      private:
+    private:
         friend class TheObjPoolingManager;
         // Fills Array up to iNumberOfArray.
         void Fill();
@@ -119,11 +119,11 @@ class TheObjPoolingManager : public engine::Component {
     // ENEMY order.
     static std::vector<ENEMY_TEMPLATE> BuildEnemyList();
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     inline static ManagerInstance<TheObjPoolingManager> instance_;
     std::map<std::string, OBJ_POOLING> templatePools_;
 };

@@ -12,7 +12,7 @@ namespace game {
 // They are read once, at the road's first frame (or at the first question before it),
 // so a road never changes during a battle.
 class TheRoad : public engine::Component {
-  public:
+public:
     // Enemies spread over a band around the designed line.
     static constexpr float kOffsetY = 1.0f;
     static constexpr float kOffsetX = 0.4f;
@@ -27,10 +27,10 @@ class TheRoad : public engine::Component {
     // and where the road's wave mark is looked for).
     engine::Vector2 FirstPos();
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     void ReadPoints();
 
     bool bPointsRead = false;

@@ -17,7 +17,7 @@ namespace game {
 // Every time it is hidden it asks the level controller to start the wave, which the
 // controller does once however many marks ask.
 class TheStartingWaveMark : public engine::Component {
-  public:
+public:
     static constexpr float kDefaultCountdown = 11.0f;
 
     engine::Ref<engine::TextMesh> m_textMesh;  // the seconds left
@@ -31,14 +31,14 @@ class TheStartingWaveMark : public engine::Component {
     // The first wave waits for a tap; later waves count down by themselves.
     void StartCount();
 
-  protected:
+protected:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
     // Calls the wave at once; from wave 2 on that pays the early-call bonus.
     void OnMouseDown() override;
 
-  private:
+private:
     void GiveEarlyCallBonus(std::int32_t bonus);
     void ShowCoinGift(std::int32_t bonus);
 };

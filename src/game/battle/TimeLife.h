@@ -10,7 +10,7 @@ namespace game {
 // Switches its object off (ACTIVE: back to its pool) or destroys it (DESTROY) a
 // while after each activation. Deactivating the object earlier cancels the wait.
 class TimeLife : public engine::Component {
-  public:
+public:
     enum class ACTIVE : std::int32_t { DESTROY, ACTIVE };
 
     ACTIVE eActive = ACTIVE::ACTIVE;
@@ -19,10 +19,10 @@ class TimeLife : public engine::Component {
     // in force when it starts.
     bool bUnscaleTime = false;
 
-  protected:
+protected:
     void OnEnable() override;
 
-  private:
+private:
     engine::Routine EndOfLife(float seconds);
 };
 

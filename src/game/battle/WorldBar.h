@@ -14,7 +14,7 @@ namespace game {
 // fill is scaled along x by Value from its left edge, so an empty bar shows only
 // the background.
 class WorldBar : public engine::Component {
-  public:
+public:
     // The colours of one bar; enemies and soldiers tell apart by them.
     struct Look {
         engine::Color back;
@@ -31,7 +31,7 @@ class WorldBar : public engine::Component {
     float Value() const { return value_; }
     void SetValue(float value);
 
-  private:
+private:
     float value_ = 1.0f;
 };
 

@@ -16,7 +16,7 @@ class CsvTable;
 // row's error (the first one wins) and reads as 0, so a record reader applies
 // all its columns and the table checks the row once.
 class CsvRow {
-  public:
+public:
     CsvRow(const CsvTable& table, int lineNumber, const std::vector<std::string_view>& fields);
 
     // The field's characters, as they are.
@@ -33,7 +33,7 @@ class CsvRow {
 
     const std::optional<std::string>& error() const { return error_; }
 
-  private:
+private:
     std::string_view Field(std::size_t column) const;
     void Fail(std::size_t column, const std::string& problem);
 

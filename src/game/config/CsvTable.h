@@ -16,7 +16,7 @@ namespace game {
 // (there is no quoting), the first line is a header and the last line is never
 // read, so a table file ends with a line feed after its last row.
 class CsvTable {
-  public:
+public:
     // fileName only names the table in error messages.
     CsvTable(std::string fileName, std::string text);
     CsvTable(const CsvTable&) = delete;
@@ -34,7 +34,7 @@ class CsvTable {
     std::string Locate(int lineNumber) const;
     const std::string& fileName() const { return fileName_; }
 
-  private:
+private:
     struct Line {
         int number;
         std::vector<std::string_view> fields;

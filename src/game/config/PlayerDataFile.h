@@ -8,7 +8,7 @@ namespace game {
 
 // The enciphered save file on disk: Base64 text of the AES-enciphered XML of the record.
 class PlayerDataFile {
-  public:
+public:
     enum class Status {
         Missing,  // no file: the first run
         Loaded,   // the file's record

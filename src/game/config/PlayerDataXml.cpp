@@ -105,7 +105,7 @@ std::string BoolText(bool value) {
 
 // Writes each field as one element; an empty list becomes an empty element.
 class FieldWriter {
-  public:
+public:
     FieldWriter(xmlTextWriterPtr writer, const ThePlayerData& record, const char* name,
                 std::string& error)
         : writer_(writer), record_(record), name_(name), error_(error) {}
@@ -132,7 +132,7 @@ class FieldWriter {
         List("boolean", record_.*member, BoolText);
     }
 
-  private:
+private:
     void Scalar(const std::string& value) {
         xmlTextWriterWriteElement(writer_, Xml(name_), Xml(value.c_str()));
     }
@@ -210,7 +210,7 @@ bool IsElement(const xmlNode* node, std::string_view name) {
 // Reads one field's element into the record; the first value it cannot read becomes the
 // error and stops the document from being taken.
 class FieldReader {
-  public:
+public:
     FieldReader(ThePlayerData& record, const xmlNode* element, std::string& error)
         : record_(record), element_(element), error_(error) {}
 
@@ -234,7 +234,7 @@ class FieldReader {
         List(record_.*member, "boolean", ParseBool);
     }
 
-  private:
+private:
     template <class T, class Parse>
     void Scalar(T& field, Parse parse) {
         const std::string text = ContentOf(element_);

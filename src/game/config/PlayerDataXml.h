@@ -13,7 +13,7 @@ namespace game {
 // "false", enumerations by member name, lists as one int / string / boolean item each.
 // Reading is tolerant: a missing element keeps its default, an unknown one is ignored.
 class PlayerDataXml {
-  public:
+public:
     struct WriteResult {
         std::optional<std::string> xml;
         std::string error;  // why there is no document: a text XML cannot carry

@@ -9,7 +9,7 @@ namespace game {
 
 // One pack of the shop table.
 class ShopData {
-  public:
+public:
     using KIND_OF_SHOP = TheEnumManager::KIND_OF_SHOP;
 
     // For a skill pack, the SKILL name of the skill it refills (skill_freeze).

@@ -14,7 +14,7 @@ namespace game {
 // field, and how many fields every row must have (the highest column read + 1).
 // The records' own initialisation steps are not run here.
 class TableColumns {
-  public:
+public:
     TableColumns() = delete;
 
     static constexpr std::size_t kTowerFieldCount = 18;

@@ -28,7 +28,7 @@ namespace game {
 // column, a row with too few fields, a row the game needs missing) stops start-up
 // with one message naming the file, the line and the column, and a non-zero exit.
 class TheDataManager : public engine::Component {
-  public:
+public:
     using TOWER = TheEnumManager::TOWER;
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
     using UPGRADE = TheEnumManager::UPGRADE;
@@ -111,11 +111,11 @@ class TheDataManager : public engine::Component {
         TOWER::tower_poison, TOWER::tower_rocket_laucher, TOWER::tower_thunder,
     };
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     void LoadPlayerData();
     void ReadTips();
     // False after a data error, which is logged and quits with a non-zero status.

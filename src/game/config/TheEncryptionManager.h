@@ -11,7 +11,7 @@ namespace game {
 // PKCS#7 padding, keyed by the first 16 bytes of the passphrase, in standard Base64
 // without line breaks. The format is fixed by existing save files, so ECB stays.
 class TheEncryptionManager {
-  public:
+public:
     enum class DecryptError { InvalidBase64, InvalidCipherLength, InvalidPadding, InvalidUtf8 };
     // The deciphered text, or why there is none. Never partial text.
     using DecryptResult = std::variant<std::string, DecryptError>;

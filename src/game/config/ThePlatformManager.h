@@ -19,7 +19,7 @@ namespace game {
 // when the manager is created; the chosen platform's entry is then copied into
 // static fields that every scene reads. At start it also counts the level templates.
 class ThePlatformManager : public engine::Component {
-  public:
+public:
     enum class MODE : std::int32_t { Testting, Release };
     enum class GAME : std::int32_t { Android, iOS };
 
@@ -69,11 +69,11 @@ class ThePlatformManager : public engine::Component {
     // Back to the profile's own mode and level.
     static void ClearTestingLevelOverride();
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     // The scene values: the profile resource, then the command line's selection.
     void ReadSceneValues();
 

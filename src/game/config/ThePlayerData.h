@@ -12,7 +12,7 @@ namespace game {
 // THE_PLAYER_DATA); callers change it in place and then save it whole. The fields are
 // declared in save-file order: PlayerDataXml writes one element per field in this order.
 class ThePlayerData {
-  public:
+public:
     using DIFFICUFT = TheEnumManager::DIFFICUFT;
     using LEVEL_DIFFICIFT = TheEnumManager::LEVEL_DIFFICIFT;
     using TOWER = TheEnumManager::TOWER;

@@ -15,7 +15,7 @@ namespace game {
 // subscriber is lost.
 template <class... Args>
 class EventSlot {
-  public:
+public:
     // Appends, also when an equal handler is already there: it is then called once
     // per subscription.
     void Subscribe(Handler<Args...> handler) {
@@ -44,7 +44,7 @@ class EventSlot {
 
     std::size_t size() const { return handlers_->size(); }
 
-  private:
+private:
     using List = std::vector<Handler<Args...>>;
 
     // The handlers of destroyed objects are dropped here, so that a listener that

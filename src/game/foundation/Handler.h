@@ -18,7 +18,7 @@ namespace game {
 // and a new object at the same address is never taken for it.
 template <class... Args>
 class Handler {
-  public:
+public:
     template <class T, class C>
     requires std::derived_from<T, C> Handler(T* object, void (C::*method)(Args...))
         : binding_(std::make_shared<const MethodBinding<C>>(object, method)) {}
@@ -31,9 +31,9 @@ class Handler {
         return a.binding_->SameAs(*b.binding_);
     }
 
-  private:
+private:
     class Binding {
-      public:
+    public:
         virtual ~Binding() = default;
         virtual bool Alive() const = 0;
         virtual void Call(Args... args) const = 0;
@@ -42,7 +42,7 @@ class Handler {
 
     template <class C>
     class MethodBinding final : public Binding {
-      public:
+    public:
         using Method = void (C::*)(Args...);
 
         MethodBinding(C* object, Method method)
@@ -61,7 +61,7 @@ class Handler {
             return same != nullptr && same->identity_ == identity_ && same->method_ == method_;
         }
 
-      private:
+    private:
         static constexpr bool kEngineObject = std::derived_from<C, engine::Object>;
 
         static std::uint64_t IdentityOf(C* object) {

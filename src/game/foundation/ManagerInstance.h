@@ -11,7 +11,7 @@ namespace game {
 // reads empty once the holder is destroyed and a new one may claim it.
 template <class T>
 class ManagerInstance {
-  public:
+public:
     T* get() const { return holder_.get(); }
 
     // True when `self` holds the instance; false for a duplicate, whose object is
@@ -27,7 +27,7 @@ class ManagerInstance {
         return false;
     }
 
-  private:
+private:
     engine::Ref<T> holder_;
 };
 

@@ -16,7 +16,7 @@ namespace game {
 // value equals the old one (the coin buttons refresh on every assignment).
 template <class T>
 class Observable {
-  public:
+public:
     Observable() = default;
     explicit Observable(T value) : _value(std::move(value)) {}
     // Copies would silently share or drop subscriptions.
@@ -49,7 +49,7 @@ class Observable {
         }
     }
 
-  private:
+private:
     T _value{};
     EventSlot<T> OnChanged;
 };

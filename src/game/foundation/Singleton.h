@@ -19,7 +19,7 @@ std::string UnqualifiedTypeName(const std::type_info& type);
 // call Singleton<T>::Awake first too.
 template <class T>
 class Singleton : public engine::Component {
-  public:
+public:
     // The live instance; creates one when there is none.
     static T& Instance() {
         if (!instance_) {
@@ -49,7 +49,7 @@ class Singleton : public engine::Component {
     // Set by the scene that holds the manager, before its Awake.
     bool _dontDestroyOnLoad = false;
 
-  protected:
+protected:
     virtual void Init() {
         if (_dontDestroyOnLoad) {
             engine::DontDestroyOnLoad(gameObject());
@@ -73,7 +73,7 @@ class Singleton : public engine::Component {
 
     bool _inited = false;
 
-  private:
+private:
     // A Ref, so the slot reads empty once the instance's object has been destroyed.
     inline static engine::Ref<T> instance_;
 };

@@ -13,7 +13,7 @@ namespace game {
 // order: designer lists (pools, enemy templates) are indexed by them, so members are
 // never reordered or given explicit values.
 class TheEnumManager {
-  public:
+public:
     TheEnumManager() = delete;
 
     enum class KIND_OF_MAPS : std::int32_t { GlassMap, RedLand, SnowLand };

@@ -78,7 +78,7 @@ struct EnumNames<EnemyEventID> {
 // A listener destroyed while still subscribed is skipped by later posts (its handler
 // holds a Ref) rather than called on freed memory.
 class TheEventManager {
-  public:
+public:
     using ACTION = Handler<>;
     using ACTION_ENEMY = Handler<Enemy&>;
     using EventOfWeapon = Handler<engine::Vector2, std::int32_t>;
@@ -114,7 +114,7 @@ class TheEventManager {
     // next. The game itself never clears a slot as a whole.
     static void ClearAllSlotsForTests();
 
-  private:
+private:
     struct Slots;
     static Slots& AllSlots();
     static EventSlot<>* SlotOf(EventID id);

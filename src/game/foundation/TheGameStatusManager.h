@@ -11,7 +11,7 @@ namespace game {
 // The process-wide game status. It is kept across scene changes: a battle left
 // halfway still reads Playing until the next battle sets Loading.
 class TheGameStatusManager {
-  public:
+public:
     enum class GAME_STATUS : std::int32_t { Loading, Playing, Pausing, Victory, Gameover };
 
     TheGameStatusManager() = delete;
@@ -21,7 +21,7 @@ class TheGameStatusManager {
     static void SetGameStatus(GAME_STATUS eGameStatus);
     static bool CurrentStatus(GAME_STATUS eGameStatus);
 
-  private:
+private:
     inline static GAME_STATUS CURRENT_STATUS = GAME_STATUS::Loading;
 };
 

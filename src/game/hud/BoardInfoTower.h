@@ -19,7 +19,7 @@ class MyTowerData;
 // The battle's tower panel: the figures of the tower the player has selected on the
 // map (or has just upgraded), without units.
 class BoardInfoTower : public engine::Component {
-  public:
+public:
     using TOWER = TheEnumManager::TOWER;
 
     static BoardInfoTower* Instance() { return instance_.get(); }
@@ -38,11 +38,11 @@ class BoardInfoTower : public engine::Component {
     void ShowContent(TOWER _eTower, const MyTowerData& _towerdata);
     void Hide();
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     inline static ManagerInstance<BoardInfoTower> instance_;
 };
 

@@ -13,7 +13,7 @@ namespace game {
 // The defeat popup: it tells the game-services of the defeat each time it opens and
 // leads to a replay of the level or to the level map. The player record is left alone.
 class Gameover : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Button> buReplay;
     engine::Ref<engine::Button> buNext;
 
@@ -23,7 +23,7 @@ class Gameover : public engine::Component {
     void ButtonReplay();
     void ButtonNext();
 
-  protected:
+protected:
     void OnEnable() override;
 };
 

@@ -13,7 +13,7 @@ class UIGameplay;
 // last-wave banner at the top centre and the skill board's button bottom-left, with
 // the skill board (already built) standing above it.
 class HudBuilder {
-  public:
+public:
     HudBuilder() = delete;
 
     static UIGameplay& Build(engine::GameObject& hudCanvas);

@@ -21,7 +21,7 @@ namespace game {
 // of difficulty (Hard after three Normal stars, Nightmate after three Hard ones) and
 // the start of the battle.
 class Ready : public engine::Component {
-  public:
+public:
     using DIFFICUFT = TheEnumManager::DIFFICUFT;
 
     static constexpr int kFullStars = 3;
@@ -51,11 +51,11 @@ class Ready : public engine::Component {
     void GameMode(DIFFICUFT difficulty);
     void SetShowStar(std::int32_t n, DIFFICUFT diff);
 
-  protected:
+protected:
     void Start() override;
     void OnEnable() override;
 
-  private:
+private:
     bool IsUnlocked(DIFFICUFT difficulty) const;
     std::int32_t StarsOf(DIFFICUFT difficulty) const;
     engine::Button* ModeButton(DIFFICUFT difficulty) const;

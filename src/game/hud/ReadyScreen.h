@@ -9,7 +9,7 @@ namespace game {
 // The Ready popup's screen: a framed panel with the level title, a tip, the three
 // difficulty buttons, the star display of each difficulty, play and close.
 class ReadyScreen {
-  public:
+public:
     static constexpr const char* kNormalButtonSprite = "button_blue";
     static constexpr const char* kChosenButtonSprite = "button_green";
 

@@ -19,7 +19,7 @@ namespace game {
 // A number board: one value of the player record or of the running battle, rewritten
 // whenever UPDATE_BOARD_INFO is posted. The gem and coin boards open the shop on a tap.
 class TheBoardInfo : public engine::Component {
-  public:
+public:
     using BOARD_INFO = TheEnumManager::BOARD_INFO;
 
     static constexpr const char* kWaitingText = "...";
@@ -41,12 +41,12 @@ class TheBoardInfo : public engine::Component {
     void UpdateBoardForSure();
     engine::Routine WaitForDataRoutine();
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     bool m_bWaitingForData = false;
 };
 

@@ -15,7 +15,7 @@ namespace game {
 // The battle overlay: the speed toggle, the skill board's opening and closing, the
 // last-wave banner, and the pause of the battle while a popup is open.
 class UIGameplay : public engine::Component {
-  public:
+public:
     static constexpr float kNormalSpeed = 1.0f;
     static constexpr float kDoubleSpeed = 2.0f;
     // The banner goes away on its own after this much game time.
@@ -44,13 +44,13 @@ class UIGameplay : public engine::Component {
     void OpenUiPopup();
     void CloseUIPopup();
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void ShowSpeed(bool fast);
 
     inline static ManagerInstance<UIGameplay> instance_;

@@ -22,7 +22,7 @@ namespace game {
 // by one. It offers to double the gems for a rewarded video and leads on to the level
 // map (the closing scene after the last level) or a replay.
 class Victory : public engine::Component {
-  public:
+public:
     using DIFFICUFT = TheEnumManager::DIFFICUFT;
 
     static constexpr float kFirstStarWait = 0.3f;
@@ -64,11 +64,11 @@ class Victory : public engine::Component {
     void ButtonContinue();
     void ButtonReplay();
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void OnRewardedVideoDone(bool rewarded);
     void ShowGift();
     engine::GameObject* AdsLabel() const;

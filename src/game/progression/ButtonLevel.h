@@ -20,7 +20,7 @@ namespace game {
 // and the picture and colour of that difficulty. Pressing an open level makes it the
 // current level and opens the pre-battle popup, which picks the difficulty.
 class ButtonLevel : public engine::Component {
-  public:
+public:
     using DIFFICUFT = TheEnumManager::DIFFICUFT;
     static constexpr std::int32_t kStarsPerSet = 3;
 
@@ -43,10 +43,10 @@ class ButtonLevel : public engine::Component {
     void Hide();
     void ButtonClick();
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     void ShowStarSet(DIFFICUFT difficulty, std::int32_t shown);
 };
 

@@ -25,7 +25,7 @@ class ScrollMap;
 // first level not yet won under the "you are here" marker, hides the rest, and
 // scrolls to the current level.
 class MainCode_LevelSelection : public engine::Component {
-  public:
+public:
     // The marker stands this far above the next level's button, in world units.
     static constexpr float kMarkerHeight = 0.55f;
     static constexpr float kPixelsPerWorldUnit = 72.0f;
@@ -49,11 +49,11 @@ class MainCode_LevelSelection : public engine::Component {
     // Authoring help: names and numbers the buttons 1, 2, 3... in child order.
     void ShowNumberOfLevelButton();
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     std::vector<engine::Ref<ButtonLevel>> Buttons() const;
     void PutMarkerAbove(const ButtonLevel& button);
     void ScrollToCurrentLevel(const std::vector<engine::Ref<ButtonLevel>>& buttons);

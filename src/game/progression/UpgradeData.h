@@ -14,7 +14,7 @@ class ThePlayerData;
 // Bought means active; the flag lives in the player record and isActived is the
 // copy taken when the table was read.
 class UpgradeData {
-  public:
+public:
     using STAR = TheEnumManager::STAR;
 
     bool isActived = false;

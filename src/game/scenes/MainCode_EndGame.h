@@ -12,12 +12,12 @@ namespace game {
 // The closing scene after the last level: music, a way back to the menu, and the
 // links to rate the game and to the studio's other games.
 class MainCode_EndGame : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Button> buRateUs;
     engine::Ref<engine::Button> buMoreGame;
     engine::Ref<engine::Button> buMenu;
 
-  protected:
+protected:
     void Start() override;
 };
 

@@ -9,13 +9,13 @@ namespace game {
 // between two scenes the player sees black rather than the last frame. One object,
 // kept across scene changes; a duplicate destroys itself.
 class CameraBlack : public engine::Component {
-  public:
+public:
     static CameraBlack* Instance() { return instance_.get(); }
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     inline static ManagerInstance<CameraBlack> instance_;
 };
 

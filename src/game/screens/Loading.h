@@ -17,7 +17,7 @@ class Rotation;
 // faded in before a scene change and out after it. The fades run in unscaled time; the
 // cover takes the pointer while it shows, so nothing is tapped half-loaded.
 class Loading : public engine::Component {
-  public:
+public:
     // How long a cover or uncover takes (a half-second clip played at double speed).
     static constexpr float kFadeSeconds = 0.25f;
     // The spinner stops this long (game time) after a cover or uncover starts.
@@ -32,10 +32,10 @@ class Loading : public engine::Component {
 
     bool isCovering() const;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     inline static engine::Ref<Loading> instance_;
 
     engine::Ref<engine::GameObject> m_cover;

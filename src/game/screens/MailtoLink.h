@@ -9,7 +9,7 @@ namespace game {
 // and "-._~" stay as they are; every other byte of their UTF-8 text becomes %XX), so
 // spaces, line breaks, "&" and "?" reach the mail program as text.
 class MailtoLink {
-  public:
+public:
     static std::string PercentEncode(std::string_view text);
     static std::string Build(std::string_view address, std::string_view subject,
                              std::string_view body);

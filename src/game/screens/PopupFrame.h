@@ -14,7 +14,7 @@ namespace game {
 // the framed panel and its title ribbon. Popup builders call Build and put their
 // content on the frame it returns.
 class PopupFrame {
-  public:
+public:
     static constexpr float kWidth = 614.0f;
     static constexpr float kHeight = 442.0f;
 

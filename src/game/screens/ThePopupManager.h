@@ -32,7 +32,7 @@ namespace game {
 // The builder fills `screen`, an inactive object stretched over the whole canvas. A
 // popup without a builder gets a framed panel with its title and a close button.
 class ThePopupManager : public engine::Component {
-  public:
+public:
     using POP_UP = PopupID;
     using ScreenBuilder = std::function<void(engine::GameObject& screen)>;
 
@@ -72,10 +72,10 @@ class ThePopupManager : public engine::Component {
     // Position i is the screen of identifier i.
     std::vector<POP_UP_ELEMENT> LIST_POPUP;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void BuildScreen(POP_UP popUp);
     engine::Routine IeShow(POP_UP epopup, float _timeDelay);
 

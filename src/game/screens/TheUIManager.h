@@ -15,7 +15,7 @@ namespace game {
 // persistent object; a duplicate brought by a later scene destroys itself. It carries
 // the popup layer (ThePopupManager) and the loading screen as its children.
 class TheUIManager : public engine::Component {
-  public:
+public:
     // The scene change: cover, then load after this much unscaled time, close the
     // popups a moment later, then uncover.
     static constexpr float kCoverSeconds = 0.5f;
@@ -55,10 +55,10 @@ class TheUIManager : public engine::Component {
     // The popup last opened through ShowPopup.
     inline static PopupID popUp = PopupID::Setting;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     engine::Routine IeLoadScene(TheEnumManager::SCENE eScene);
     static void OpenEmail(const std::string& analyticsKey, const std::string& subject);
 

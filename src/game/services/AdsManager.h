@@ -8,7 +8,7 @@ namespace game {
 // linked into this build, so the adapter never becomes ready: nothing is available,
 // ShowInter shows nothing and ShowRewarded refuses at once without calling back.
 class AdsManager {
-  public:
+public:
     using RewardProgress = std::function<void(bool rewarded)>;
 
     static AdsManager& Instance();
@@ -20,7 +20,7 @@ class AdsManager {
     // the end. False (and onComplete is never called) when no video can be shown.
     bool ShowRewarded(RewardProgress onComplete);
 
-  private:
+private:
     AdsManager() = default;
 
     bool _ready = false;

@@ -13,7 +13,7 @@ namespace game {
 // one each time the game starts and after every battle. One persistent object; it
 // listens to the end and start of battles while active.
 class TheDataAnalyticsManager : public engine::Component {
-  public:
+public:
     using LEVEL_DIFFICIFT = TheEnumManager::LEVEL_DIFFICIFT;
 
     static TheDataAnalyticsManager* Instance() { return instance_.get(); }
@@ -56,13 +56,13 @@ class TheDataAnalyticsManager : public engine::Component {
     void GameDefeat(std::int32_t _star);
     void GameStart(std::int32_t _star);
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     inline static ManagerInstance<TheDataAnalyticsManager> instance_;
 };
 

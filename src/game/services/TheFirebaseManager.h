@@ -12,7 +12,7 @@ namespace game {
 // report has no effect; the screens and the shop call it where a report belongs.
 // One persistent object, listening to the start and end of battles while active.
 class TheFirebaseManager : public engine::Component {
-  public:
+public:
     static TheFirebaseManager* Instance() { return instance_.get(); }
 
     void Init() {}
@@ -30,12 +30,12 @@ class TheFirebaseManager : public engine::Component {
     void GameDefeat(std::int32_t /*_star*/) {}
     void GameStart(std::int32_t /*_star*/) {}
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     inline static ManagerInstance<TheFirebaseManager> instance_;
 };
 

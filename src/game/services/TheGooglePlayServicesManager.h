@@ -14,7 +14,7 @@ namespace game {
 // signed in, the provider calls do nothing, and the only state kept is the score,
 // which grows with every win and lives in the player record.
 class TheGooglePlayServicesManager : public engine::Component {
-  public:
+public:
     // The instance; when there is none, a new persistent object with the manager.
     static TheGooglePlayServicesManager& Instance();
 
@@ -39,12 +39,12 @@ class TheGooglePlayServicesManager : public engine::Component {
     // Adds stars × (difficulty index + 1) × 500 to the player's score and saves it.
     void GameWinning(std::int32_t _star);
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     inline static ManagerInstance<TheGooglePlayServicesManager> instance_;
 };
 

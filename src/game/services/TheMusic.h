@@ -19,7 +19,7 @@ namespace game {
 // when the run starts; a battle, the closing scene and the end of the victory popup
 // each ask for one of the other tracks at random.
 class TheMusic : public engine::Component {
-  public:
+public:
     // The stored switch: "mute" or "no"; anything else reads as not muted.
     static constexpr const char* kMuteKey = "music";
 
@@ -40,11 +40,11 @@ class TheMusic : public engine::Component {
     // Mutes or unmutes and stores the switch at once.
     void SetMute(bool mute);
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     engine::Ref<engine::AudioSource> m_AudioSource;
 
     inline static ManagerInstance<TheMusic> instance_;

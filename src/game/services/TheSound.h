@@ -20,7 +20,7 @@ namespace game {
 // through PlaySoundInGame; a muted player stays silent, so callers never check the
 // switch. A clip that is missing from the assets is skipped.
 class TheSound : public engine::Component {
-  public:
+public:
     using SOUND_IN_GAME = SoundInGame;
 
     struct SOUND_IN_GAME_ELEMENT {
@@ -52,11 +52,11 @@ class TheSound : public engine::Component {
     // value order, and reports it in the log.
     void AutoUpdateSound();
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     void LoadSoundTable();
 
     engine::Ref<engine::AudioSource> m_AudioSource;

@@ -23,7 +23,7 @@ class ButtonAnimation;
 // "∞" for the guardian), empties a cool-down overlay after each use and is
 // clickable only while the skill can be cast. The skill manager binds its click.
 class ButtonSkill : public engine::Component {
-  public:
+public:
     using SKILL = TheEnumManager::SKILL;
 
     static constexpr const char* kUnlimitedText = "∞";
@@ -60,10 +60,10 @@ class ButtonSkill : public engine::Component {
     void Refresh();
     void SetInteractive(bool on);
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     bool initialised_ = false;
 };
 

@@ -12,7 +12,7 @@ class TheSkillManager;
 // frame, icon, cool-down overlay, charges and selection sign, in a column at the
 // bottom-left corner.
 class SkillBoardBuilder {
-  public:
+public:
     static constexpr const char* kBoardName = "BoardSkill";
 
     SkillBoardBuilder() = delete;

@@ -6,7 +6,7 @@ namespace game {
 // poison skill and the poison tower's flasks share), the mine, the guardian groups
 // and the short-lived marker drawn where a skill is cast.
 class SkillZoneTemplates {
-  public:
+public:
     static constexpr const char* kPondOfPoison = "Skills/PondOfPoison";
     static constexpr const char* kMineOfRoad = "Skills/MineOfRoad";
     static constexpr const char* kReinforcements_2Mans = "Skills/Reinforcements_2Mans";

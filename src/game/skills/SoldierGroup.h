@@ -12,12 +12,12 @@ namespace game {
 // places around its own point, then goes away. Each soldier keeps its place as
 // its home and fights there on its own.
 class SoldierGroup : public engine::Component {
-  public:
+public:
     std::string objSoldier;  // the soldiers' template
     // One soldier per entry, from the group's point.
     std::vector<engine::Vector2> LIST_OFFSET;
 
-  protected:
+protected:
     void Start() override;
 };
 

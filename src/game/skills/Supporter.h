@@ -12,7 +12,7 @@ namespace game {
 // at most one every kPoisonInterval, and ends after `lifetime`; a mine waits
 // kMineArming, then the first enemy to touch it sets it off for every enemy near.
 class Supporter : public engine::Component {
-  public:
+public:
     static constexpr float kPoisonInterval = 0.5f;
     static constexpr float kMineArming = 2.5f;
     static constexpr const char* kEndTimer = "DestroyThis";
@@ -28,12 +28,12 @@ class Supporter : public engine::Component {
 
     void DestroyThis();
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnTriggerStay2D(engine::Collider2D& other) override;
 
-  private:
+private:
     void Explode();
 };
 

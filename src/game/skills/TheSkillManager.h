@@ -24,7 +24,7 @@ class ButtonSkill;
 // or a fire hit through the notifications of EnemySkillEvents, which CallUserSkill_*
 // post. The charges live in the player record; the battle saves it when it closes.
 class TheSkillManager : public engine::Component {
-  public:
+public:
     using SKILL = TheEnumManager::SKILL;
 
     static constexpr const char* kDuplicateSkillLog = "SKILLS";
@@ -60,13 +60,13 @@ class TheSkillManager : public engine::Component {
     static void CallUserSkill_MineOnRoad(engine::Vector2 point);
     static void CallUserSkill_BoomFroomSky(engine::Vector2 point);
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
-  private:
+private:
     void CastEffect(SKILL skill, engine::Vector2 point);
     void CreateAt(const std::string& objTemplate, engine::Vector2 point) const;
 

@@ -28,7 +28,7 @@ class ButtonAnimation;
 // A button that cannot buy still takes the click, without its press animation, so
 // that the board can tell the player why (a refusal sound, or the notice).
 class BuyTowerButton : public engine::Component {
-  public:
+public:
     enum class State : std::int32_t { Ready, NoMoney, Locked, NoMoneyAndLocked };
 
     static constexpr engine::Color kTextGrey{43 / 255.0f, 43 / 255.0f, 43 / 255.0f, 1.0f};
@@ -57,11 +57,11 @@ class BuyTowerButton : public engine::Component {
     engine::GameObject* CoinIcon() const;
     void OnCoinsAmountChange(std::int32_t coins);
 
-  protected:
+protected:
     void OnEnable() override;
     void OnDestroy() override;
 
-  private:
+private:
     void RefreshState();
     void FollowCoins(bool follow);
 

@@ -13,7 +13,7 @@ namespace game {
 // upgrades that were active when the table was read; a tower or soldier works
 // on its own Clone.
 class MyTowerData {
-  public:
+public:
     using TOWER = TheEnumManager::TOWER;
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
 

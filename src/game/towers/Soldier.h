@@ -33,7 +33,7 @@ class WorldBar;
 // folded into it); the lifetime upgrades are applied here, once, when the soldier
 // is created.
 class Soldier : public Tower, public EnemyOpponent {
-  public:
+public:
     enum class STATUS : std::int32_t { Idle = 0, Moving = 1, Attacking = 2, Die = 3 };
 
     static constexpr const char* kDieTimer = "Die";
@@ -112,10 +112,10 @@ class Soldier : public Tower, public EnemyOpponent {
     // The bar shows current / maximum, empty (never negative) at 0 or below.
     static void ShowHpBar(WorldBar* _bar, std::int32_t _current, std::int32_t _maximum);
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     // Plays the clip unless it is the one running already.
     void PlayClip(const std::string& name);
     bool StrikeAnimationRunning() const;

@@ -18,7 +18,7 @@ namespace game {
 // The barracks ("Towers/tower_soldier") is the common tower base with TowerSoldier
 // and its level picture on "Render".
 class SoldierTemplates {
-  public:
+public:
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
 
     static constexpr const char* kIdleClip = "Idle";

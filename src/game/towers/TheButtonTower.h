@@ -29,7 +29,7 @@ class TweenAnimation;
 // buttons in step with them. The battle controller opens the faces through its hooks
 // (FillHooks).
 class TheButtonTower : public engine::Component {
-  public:
+public:
     using TOWER = TheEnumManager::TOWER;
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
 
@@ -84,12 +84,12 @@ class TheButtonTower : public engine::Component {
     // The entry of the kind; the first entry when none matches. The list must not be empty.
     const CONFIG_BUTTON& GetButtonConfig(TOWER kind) const;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Routine StartUp();
     void ShowFaces(bool buyFace, bool upgradeFace);
     // Opening a face ends a skill selection and closes the skill board.

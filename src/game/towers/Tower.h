@@ -32,7 +32,7 @@ class Enemy;
 // Each root carries the kind's component (eTower set), a TheItems marker of kind
 // Tower and a collider, so that a tap on it reaches the battle controller.
 class Tower : public engine::Component {
-  public:
+public:
     using TOWER = TheEnumManager::TOWER;
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
     using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
@@ -85,7 +85,7 @@ class Tower : public engine::Component {
     virtual void SetTowerRender(int /*_level*/, bool /*_animate*/) {}  // nothing
     virtual void DestroyTower() {}  // nothing; runs on sale and when the unit goes inactive
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
@@ -119,7 +119,7 @@ class Tower : public engine::Component {
     static engine::GameObject* TakeFromPool(ITEMS_POOLING eItem);
     static void PlaySound(SoundInGame sound);
 
-  private:
+private:
     void StartTimers(float searchInterval);
 };
 

@@ -20,7 +20,7 @@ namespace game {
 // level_4 all three shoot, kBurstGap apart. An arrow leaves animationTime after
 // its archer starts the "Attack" state.
 class TowerArcher : public Tower {
-  public:
+public:
     static constexpr int kSlots = 3;
     static constexpr float kBurstGap = 0.2f;
     static constexpr const char* kAttackState = "Attack";
@@ -47,7 +47,7 @@ class TowerArcher : public Tower {
     // Shows the slot's front or back figure; slots 1 and 2 stay empty below level_3.
     void ChangeArcher(bool front, int index);
 
-  private:
+private:
     bool AllSlotsManned() const { return eTowerLevel >= TOWER_LEVEL::level_3; }
     engine::Routine Shot(engine::Ref<Enemy> target);
     engine::Routine Arrow(engine::Vector2 start, engine::Ref<Enemy> target, int slot);

@@ -16,7 +16,7 @@ class TheButtonTower;
 // that slides up from below, with one buy button per kind on its buy face and the
 // upgrade and sell buttons on its other face.
 class TowerBoardBuilder {
-  public:
+public:
     using TOWER = TheEnumManager::TOWER;
 
     TowerBoardBuilder() = delete;

@@ -15,7 +15,7 @@ class TheElectric;
 // from each emitter of its level, a strike effect that grows with the level, and a
 // splash of a fifth of the damage around the target.
 class TowerElectric : public Tower {
-  public:
+public:
     static constexpr float kStrikeSeconds = 0.3f;
     // The strike effect sits just in front of the target's body.
     static constexpr float kStrikeDepth = 0.02f;
@@ -35,7 +35,7 @@ class TowerElectric : public Tower {
     void FindCurrentEnemy() override { KeepOrFindTarget(); }
     void SetTowerRender(int _level, bool _animate) override;
 
-  private:
+private:
     engine::Routine Strike(engine::Vector3 point);
 };
 

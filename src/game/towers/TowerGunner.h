@@ -15,7 +15,7 @@ namespace game {
 
 // The gunner: an instant hit on the kept target and a muzzle flash toward it.
 class TowerGunner : public Tower {
-  public:
+public:
     // The five flash directions, in the order of LIST_FIRE (objFire_0 ... objFire_180).
     enum class FIRE : int { Fire_0, Fire_45, Fire_90, Fire_135, Fire_180 };
 
@@ -36,7 +36,7 @@ class TowerGunner : public Tower {
     void FindCurrentEnemy() override { KeepOrFindTarget(); }
     void SetTowerRender(int _level, bool _animate) override;
 
-  private:
+private:
     // The flash object hides itself (its template gives it a short life).
     void ShowFire(engine::Vector2 targetPos);
 };

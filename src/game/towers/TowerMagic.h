@@ -15,7 +15,7 @@ namespace game {
 // The magic tower: its caster winds up for kWindUp, sends one homing bolt at the
 // kept target, and shows its normal picture again kRecover later.
 class TowerMagic : public Tower {
-  public:
+public:
     static constexpr float kWindUp = 0.2f;
     static constexpr float kRecover = 0.1f;
     // A bolt is sent only at a target nearer than this to the firing point.
@@ -33,7 +33,7 @@ class TowerMagic : public Tower {
     void FindCurrentEnemy() override { KeepOrFindTarget(); }
     void SetTowerRender(int _level, bool _animate) override;
 
-  private:
+private:
     // angle: the caster's turn (y rotation) once the cast is over.
     engine::Routine Cast(float angle, engine::Ref<Enemy> target);
     void SendBolt(Enemy& target);

@@ -7,7 +7,7 @@ namespace game {
 
 // The poison tower: a flask at the kept target that leaves a pond of poison.
 class TowerPoision : public Tower {
-  public:
+public:
     engine::Ref<engine::GameObject> _bullet;
     engine::Ref<engine::GameObject> m_tranBulletPos;  // the middle flask's mouth
     LevelBodies LIST_TOWER_LEVEL;

@@ -12,7 +12,7 @@ namespace game {
 // three from its three tubes at level_3 and level_4. It takes the nearest enemy at
 // every search and fires wherever that enemy stands.
 class TowerRocketLaucher : public Tower {
-  public:
+public:
     static constexpr int kVolley = 3;
     static constexpr float kVolleyGap = 0.2f;  // seconds between two rockets
 
@@ -25,7 +25,7 @@ class TowerRocketLaucher : public Tower {
     void Attack(Enemy& _enemy) override;
     void SetTowerRender(int _level, bool _animate) override;
 
-  private:
+private:
     engine::Routine Volley(engine::Ref<Enemy> target);
     // One rocket from the tube; false when none was launched.
     bool Fire(const engine::Ref<engine::GameObject>& tube, Enemy& target);

@@ -23,7 +23,7 @@ class Soldier;
 // empty slot gets a new soldier. A stats reload (an upgrade) dismisses the roster;
 // selling the barracks or switching it off dismisses it too.
 class TowerSoldier : public Tower {
-  public:
+public:
     static constexpr const char* kTrainingTimer = "BornSoldier";
     static constexpr float kFirstTraining = 2.0f;
     // Road points strictly this close to the barracks may be its rally point.
@@ -56,10 +56,10 @@ class TowerSoldier : public Tower {
     void SetTowerRender(int _level, bool _animate) override;
     void DestroyTower() override;
 
-  protected:
+protected:
     void AfterUpgrade() override { UpgradeSoldier(); }
 
-  private:
+private:
     void StartTraining();
     void ChooseRallyPoint();
 };

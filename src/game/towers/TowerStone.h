@@ -8,7 +8,7 @@ namespace game {
 // The cannon: ground enemies only. Its cannon ball bursts on every enemy near the
 // impact with the tower's full damage and leaves a crack in the ground.
 class TowerStone : public Tower {
-  public:
+public:
     engine::Ref<engine::GameObject> _bullet;
     engine::Ref<engine::GameObject> m_StartBullet;  // the muzzle
     LevelBodies LIST_TOWER_LEVEL;

@@ -13,7 +13,7 @@ namespace game {
 // the level pictures of its kind, the mount that carries its figures, pods and
 // firing points at the art's offsets (docs/art-style.md), and its effects.
 class TowerTemplates {
-  public:
+public:
     using TOWER = TheEnumManager::TOWER;
 
     TowerTemplates() = delete;

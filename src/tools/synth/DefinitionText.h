@@ -25,7 +25,7 @@ struct Section {
 // `key = value` lines, blank lines, and comments that run from a `#` at the start
 // of a line or after a space to its end (a `#` inside a word, as in C#4, is a sharp).
 class DefinitionText {
-  public:
+public:
     // Throws SynthError at the first line that is none of these.
     static std::vector<Section> Parse(std::string_view text);
 };

@@ -12,7 +12,7 @@ struct EchoSpec {
 };
 
 class Echo {
-  public:
+public:
     // Seconds the repeats need to fade below -60 dB (at most 4 s).
     static double TailSeconds(const EchoSpec& echo);
     // Adds the repeats; the channel should already have room for the tail.
@@ -21,7 +21,7 @@ class Echo {
     // as they do when the loop plays again.
     static void ApplyLooped(const EchoSpec& echo, std::vector<float>& channel);
 
-  private:
+private:
     static void Run(const EchoSpec& echo, std::vector<float>& channel, int passes);
 };
 

@@ -9,7 +9,7 @@ namespace tools::synth {
 
 // `echo = DELAY FEEDBACK MIX`, the same in effects and instruments.
 class EchoReader {
-  public:
+public:
     static std::optional<EchoSpec> Read(SectionReader& reader);
 };
 

@@ -9,7 +9,7 @@ namespace tools::synth {
 
 // An .sfx file: one [effect] section, then one [layer] section per layer.
 class EffectReader {
-  public:
+public:
     static EffectSpec Read(const std::vector<Section>& sections);
 };
 

@@ -7,7 +7,7 @@ namespace tools::synth {
 
 // Renders an effect to mono, before loudness matching.
 class EffectRenderer {
-  public:
+public:
     static Sound Render(const EffectSpec& effect);
 };
 

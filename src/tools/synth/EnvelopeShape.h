@@ -6,7 +6,7 @@ namespace tools::synth {
 
 // An envelope applied to one note held for `gate` seconds.
 class EnvelopeShape {
-  public:
+public:
     EnvelopeShape(const Envelope& envelope, double gate);
 
     // The level (0..1) at t seconds after the note starts.
@@ -14,7 +14,7 @@ class EnvelopeShape {
     // Seconds until the level is back at 0 for good.
     double Duration() const;
 
-  private:
+private:
     double Held(double t) const;
 
     Envelope envelope_;

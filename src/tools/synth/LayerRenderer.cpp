@@ -37,7 +37,7 @@ std::uint32_t MixSeed(std::uint32_t seed, std::uint32_t salt) {
 
 // One strike of the layer, without its repeats.
 class Strike {
-  public:
+public:
     Strike(const LayerSpec& layer, const NoteOn& note, std::uint32_t seed)
         : layer_(layer),
           note_(note),
@@ -90,7 +90,7 @@ class Strike {
         }
     }
 
-  private:
+private:
     void UpdateFilters(double progress) {
         if (layer_.lowpass) {
             const double cutoff = Glide(*layer_.lowpass, progress);

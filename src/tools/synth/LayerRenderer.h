@@ -18,7 +18,7 @@ struct NoteOn {
 
 // Renders a layer as one note, mixing it into a channel.
 class LayerRenderer {
-  public:
+public:
     // Seconds from the note's start until the layer (with its repeats) is silent.
     static double Duration(const LayerSpec& layer, const NoteOn& note);
     // Adds the note into `out` from frame `offset` on, growing `out` to fit.

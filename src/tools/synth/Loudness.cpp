@@ -14,7 +14,7 @@ constexpr std::size_t kWindowFrames = kSampleRate / 10;
 
 // The ear curve: a high pass at 100 Hz plus about 4 dB more above 1.5 kHz.
 class EarWeighting {
-  public:
+public:
     EarWeighting() {
         bass_.SetCutoff(100.0);
         presence_.SetCutoff(1500.0);
@@ -24,7 +24,7 @@ class EarWeighting {
         return heard + 0.6f * presence_.HighPass(heard);
     }
 
-  private:
+private:
     OnePoleFilter bass_;
     OnePoleFilter presence_;
 };

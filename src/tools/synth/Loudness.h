@@ -16,7 +16,7 @@ struct LoudnessResult {
 // counts less, presence above 1.5 kHz more), so that a boom and a click of the same
 // level sound alike. The peak never passes the ceiling, so nothing clips.
 class Loudness {
-  public:
+public:
     static constexpr double kCeilingDb = -1.0;
 
     static double LevelDb(const Sound& sound);

@@ -37,7 +37,7 @@ void RejectName(const Section& section) {
 }
 
 class Reader {
-  public:
+public:
     explicit Reader(const std::vector<Section>& sections) : sections_(sections) {}
 
     MusicSpec Read() {
@@ -77,7 +77,7 @@ class Reader {
         return std::move(music_);
     }
 
-  private:
+private:
     void ReadMusic(const Section& section) {
         RejectName(section);
         SectionReader reader(section);

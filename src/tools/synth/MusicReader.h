@@ -10,7 +10,7 @@ namespace tools::synth {
 // A .music file: one [music] section; [instrument NAME] sections, each followed
 // by its [layer] sections; [pattern NAME] sections; one [arrangement].
 class MusicReader {
-  public:
+public:
     static MusicSpec Read(const std::vector<Section>& sections);
 };
 

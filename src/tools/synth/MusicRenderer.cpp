@@ -11,7 +11,7 @@ namespace tools::synth {
 namespace {
 
 class Sequencer {
-  public:
+public:
     explicit Sequencer(const MusicSpec& music)
         : music_(music),
           framesPerStep_(music.secondsPerStep() * kSampleRate),
@@ -36,7 +36,7 @@ class Sequencer {
         return sound;
     }
 
-  private:
+private:
     std::size_t FrameOfStep(int step) const {
         return static_cast<std::size_t>(std::llround(step * framesPerStep_));
     }

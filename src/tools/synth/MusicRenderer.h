@@ -10,7 +10,7 @@ namespace tools::synth {
 // echoes) is folded back onto its start, so that playing it again and again
 // sounds like one long performance, with no seam.
 class MusicRenderer {
-  public:
+public:
     static Sound Render(const MusicSpec& music);
 };
 

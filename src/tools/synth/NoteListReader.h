@@ -16,7 +16,7 @@ namespace tools::synth {
 //   .  .:4            a rest of one or four steps
 //   |                 a bar line: checked to fall on a bar's end
 class NoteListReader {
-  public:
+public:
     // Appends the line's notes to `notes`, the first at `step`; returns the step
     // after the last token.
     static int Read(const Entry& entry, int stepsPerBar, int step, std::vector<NoteEvent>& notes);

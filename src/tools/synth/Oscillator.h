@@ -9,14 +9,14 @@ namespace tools::synth {
 // One periodic wave, or seeded noise, sample by sample. The same seed gives the
 // same noise, so a definition always renders the same bytes.
 class Oscillator {
-  public:
+public:
     Oscillator(Waveform wave, double duty, std::uint32_t seed);
 
     // The next sample (±1) at `frequency` Hz; `phaseShift` (in cycles) bends the
     // phase for frequency modulation without disturbing the running phase.
     float Next(double frequency, double phaseShift = 0.0);
 
-  private:
+private:
     float Shape(double phase, double increment) const;
     float NextNoise(double increment);
 

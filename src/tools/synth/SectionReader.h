@@ -33,7 +33,7 @@ struct Sweep {
 // remembers which keys were asked for, so that RejectUnknownKeys can name a
 // misspelt one. Every fault is a SynthError at the offending line.
 class SectionReader {
-  public:
+public:
     explicit SectionReader(const Section& section) : section_(section) {}
 
     const Section& section() const { return section_; }
@@ -62,7 +62,7 @@ class SectionReader {
     // Throws for the first entry whose key was never asked for.
     void RejectUnknownKeys() const;
 
-  private:
+private:
     double ParseNumber(const Entry& entry, std::string_view word, Limits limits, bool notes) const;
 
     const Section& section_;

@@ -18,7 +18,7 @@ struct BatchResult {
 // alone) into `out`/<name>.wav, several at a time. A faulty definition is
 // reported and the others are still written.
 class SynthBatch {
-  public:
+public:
     static BatchResult Run(const std::filesystem::path& definitions,
                            const std::filesystem::path& out, unsigned threads);
 };

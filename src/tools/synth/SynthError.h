@@ -9,12 +9,12 @@ namespace tools::synth {
 // whole). The readers throw it; the batch catches it per file and prints
 // "file:line: message", so the author can jump straight to the line.
 class SynthError : public std::runtime_error {
-  public:
+public:
     SynthError(int line, const std::string& message) : std::runtime_error(message), line_(line) {}
 
     int line() const { return line_; }
 
-  private:
+private:
     int line_;
 };
 

@@ -15,7 +15,7 @@ struct RenderedClip {
 // Turns one definition into its loudness-matched sound. The kind comes from the
 // file's extension: ".sfx" for an effect, ".music" for music.
 class Synthesizer {
-  public:
+public:
     static bool IsDefinition(std::string_view extension);
     // Throws SynthError for a fault in the definition, or for one that renders
     // nothing but silence.

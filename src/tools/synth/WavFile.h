@@ -9,7 +9,7 @@ namespace tools::synth {
 // The canonical 44-byte-header RIFF WAVE file: 16-bit PCM at kSampleRate, the
 // channels interleaved.
 class WavFile {
-  public:
+public:
     static std::string Encode(const Sound& sound);
 };
 

@@ -19,13 +19,13 @@ class TextureCache;
 // (sprite or plain colour, whole or filled in part) and texts are drawn in their
 // colour times their button tint.
 class CanvasDrawer {
-  public:
+public:
     CanvasDrawer(Painter& painter, TextureCache& textures, TextRenderer& text)
         : painter_(painter), textures_(textures), text_(text) {}
 
     void Draw(const EventSystem& events);
 
-  private:
+private:
     void DrawGraphic(const Graphic& graphic);
     void DrawImage(const Image& image, Rect rect);
     void DrawText(const Text& text, const Rect& rect);

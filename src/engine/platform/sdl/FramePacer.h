@@ -8,11 +8,11 @@ namespace engine {
 // frame's period. A frame that runs late moves the schedule instead of making the
 // next frames hurry to catch up.
 class FramePacer {
-  public:
+public:
     // A rate of zero or less runs as fast as frames come.
     void Wait(int framesPerSecond);
 
-  private:
+private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point next_ = Clock::now();
 };

@@ -8,7 +8,7 @@ namespace engine {
 // Frame times in milliseconds over the last `capacity` frames, for the F3 overlay
 // and the --stats report.
 class FrameStats {
-  public:
+public:
     explicit FrameStats(std::size_t capacity);
 
     void Add(float milliseconds);
@@ -17,7 +17,7 @@ class FrameStats {
     float Percentile(float percent) const;
     float Median() const { return Percentile(50.0f); }
 
-  private:
+private:
     std::size_t capacity_;
     std::vector<float> samples_;
     std::size_t next_ = 0;  // the oldest sample once full

@@ -23,7 +23,7 @@ SDL_Color ToSdlColor(Color color);
 // as one draw when something else is drawn, the clip changes, or at Flush: with
 // sprites packed in an atlas most of the world goes out in a few draws.
 class Painter {
-  public:
+public:
     explicit Painter(SdlWindow& window) : window_(window) {}
 
     const ScreenMapping& mapping() const;
@@ -47,7 +47,7 @@ class Painter {
     // Sends what is held back; due before the picture is read or shown.
     void Flush();
 
-  private:
+private:
     SdlWindow& window_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;

@@ -17,12 +17,12 @@ class SdlWindow;
 // F3 and F11 are reported on release, and closing the window asks the
 // application to quit.
 class SdlInput {
-  public:
+public:
     explicit SdlInput(const SdlWindow& window) : window_(window) {}
 
     void Poll(InputState& input);
 
-  private:
+private:
     struct PointerEdge {
         bool down;
         Vector2 position;

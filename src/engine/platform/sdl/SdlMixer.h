@@ -16,7 +16,7 @@ namespace engine {
 // path ("Audio/x" → x.wav or x.ogg) and kept for the run; a missing one is logged
 // once. Without an audio device it plays nothing and says so once.
 class SdlMixer : public Mixer {
-  public:
+public:
     static constexpr int kEffectChannels = 32;
 
     SdlMixer();
@@ -30,7 +30,7 @@ class SdlMixer : public Mixer {
     void PlayEffect(const std::string& clip) override;
     void StopEffects() override;
 
-  private:
+private:
     struct ChunkDeleter {
         void operator()(Mix_Chunk* chunk) const;
     };

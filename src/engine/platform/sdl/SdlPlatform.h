@@ -33,7 +33,7 @@ class WorldDrawer;
 // A frame's time runs from its input poll to the end of its drawing; the wait for
 // the next frame is not part of it.
 class SdlPlatform : public Platform {
-  public:
+public:
     // Throws std::runtime_error, with the reason, when there is no display.
     SdlPlatform();
     ~SdlPlatform() override;
@@ -54,7 +54,7 @@ class SdlPlatform : public Platform {
     const FrameStats& runStats() const { return runStats_; }
     std::string rendererName() const;
 
-  private:
+private:
     using Clock = std::chrono::steady_clock;
 
     void TakeScreenshot();

@@ -6,7 +6,7 @@ namespace engine {
 // Throws std::runtime_error with SDL's reason when the video system cannot start
 // (no display); audio starts on its own in SdlMixer, as a game runs without it.
 class SdlSession {
-  public:
+public:
     SdlSession();
     ~SdlSession();
     SdlSession(const SdlSession&) = delete;

@@ -15,7 +15,7 @@ namespace engine {
 // letterboxed at any window size, in the display's real pixels on high-DPI screens.
 // Throws std::runtime_error when neither can be created.
 class SdlWindow {
-  public:
+public:
     SdlWindow();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
@@ -40,7 +40,7 @@ class SdlWindow {
     // The window's size in points, for touch positions that SDL gives as fractions.
     Vector2 windowSize() const;
 
-  private:
+private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     ScreenMapping mapping_;

@@ -11,14 +11,14 @@ class TextRenderer;
 // The frame-time read-out that F3 shows and hides in the game area's top-left
 // corner: the median and 99th percentile of the last frames.
 class StatsOverlay {
-  public:
+public:
     StatsOverlay(Painter& painter, TextRenderer& text) : painter_(painter), text_(text) {}
 
     void Toggle() { visible_ = !visible_; }
     bool visible() const { return visible_; }
     void Draw(const FrameStats& recent);
 
-  private:
+private:
     // The figures change every frame; re-rendering them twice a second keeps them
     // readable and cheap.
     static constexpr int kFramesPerRefresh = 30;

@@ -12,7 +12,7 @@ namespace engine {
 
 // An SVG file parsed once and rasterised on demand at any pixel size.
 class SvgImage {
-  public:
+public:
     // Null (and logged) when the file cannot be parsed.
     static std::unique_ptr<SvgImage> Load(const std::filesystem::path& file);
     ~SvgImage();
@@ -26,7 +26,7 @@ class SvgImage {
     // straight alpha; the caller frees it. Null when out of memory.
     SDL_Surface* Rasterize(int width, int height) const;
 
-  private:
+private:
     SvgImage(_RsvgHandle* handle, Vector2 size) : handle_(handle), size_(size) {}
 
     _RsvgHandle* handle_;

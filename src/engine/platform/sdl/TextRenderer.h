@@ -29,7 +29,7 @@ struct TextBlock {
 // undrawn for a while are released, so text that changes every frame (a timer)
 // does not pile up.
 class TextRenderer {
-  public:
+public:
     explicit TextRenderer(TextureAtlas& atlas);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
@@ -40,7 +40,7 @@ class TextRenderer {
     const TextBlock* Render(const std::string& text, int pixelSize, int wrapWidth, TextAlign align);
     void EndFrame();
 
-  private:
+private:
     struct FontDeleter {
         void operator()(_TTF_Font* font) const;
     };

@@ -21,7 +21,7 @@ namespace engine {
 // Sprite rasters stay for the run. Text blocks come and go: they sit on shelves of
 // their own, and a text shelf is reused once every block on it is released.
 class TextureAtlas {
-  public:
+public:
     enum class Lifetime { Run, Released };
 
     // Where an image went; pass it back to Release (Released images only).
@@ -40,7 +40,7 @@ class TextureAtlas {
     // Only between frames: a batch drawn this frame may still read the pixels.
     void Release(const Slot& slot);
 
-  private:
+private:
     static constexpr int kBorder = 1;
 
     struct Shelf {

@@ -18,7 +18,7 @@ namespace engine {
 // run), or <name>.png as it is, all packed in the atlas. A sprite that cannot be
 // found draws as a magenta checker, and its name is logged once.
 class TextureCache {
-  public:
+public:
     explicit TextureCache(TextureAtlas& atlas);
 
     // The sprite's own size in pixels: the size its SVG declares, or the PNG's.
@@ -32,7 +32,7 @@ class TextureCache {
     // sprites, they join the sprites' batches.
     const TextureRegion& white() const { return white_; }
 
-  private:
+private:
     struct Sprite {
         std::unique_ptr<SvgImage> svg;
         std::optional<TextureRegion> bitmap;  // a PNG

@@ -23,13 +23,13 @@ class TextureCache;
 // (tint, alpha, mirroring, rotation, scale), lines as strips of their width,
 // particle systems in one batch each, and world texts.
 class WorldDrawer {
-  public:
+public:
     WorldDrawer(Painter& painter, TextureCache& textures, TextRenderer& text)
         : painter_(painter), textures_(textures), text_(text) {}
 
     void Draw(const Runtime& runtime);
 
-  private:
+private:
     void DrawSprite(const SpriteRenderer& sprite);
     void DrawLine(const LineRenderer& line);
     void DrawParticles(const ParticleSystem& system);

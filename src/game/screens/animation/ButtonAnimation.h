@@ -17,7 +17,7 @@ namespace game {
 // Press and release tweens run in unscaled time, so buttons answer while the battle is
 // paused. Disabling the component turns the animation off.
 class ButtonAnimation : public engine::Component {
-  public:
+public:
     float pressScalePerc = 0.95f;
     float pressDurationSec = 0.2f;
     float releaseScalePerc = 1.03f;
@@ -47,14 +47,14 @@ class ButtonAnimation : public engine::Component {
     // Stops the current tween and clears the press.
     void KillTween();
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     // A button hidden in the middle of a press comes back at rest, not squashed.
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     static constexpr float kLeaveReturnSec = 0.1f;
     // Share of releaseDurationSec spent growing past the resting scale.
     static constexpr float kReleaseGrowShare = 0.6f;

@@ -12,7 +12,7 @@ namespace game {
 
 // Turns an object about its z axis at a steady speed on game time (spinners, wheels).
 class Rotation : public engine::Component {
-  public:
+public:
     // The object to turn; this component's own object when not set.
     engine::Ref<engine::GameObject> m_trannRotation;
     // Degrees per second.
@@ -21,7 +21,7 @@ class Rotation : public engine::Component {
     bool bRightToLeft = false;
     engine::Vector3 vEuler;
 
-  protected:
+protected:
     void Update() override;
 };
 

@@ -7,16 +7,16 @@ namespace game {
 // Pop and vanish: each time its object becomes active it starts at its own scale, grows
 // (or shrinks) to 1 and then shrinks to nothing, all within _duration.
 class ScaleAnimation : public engine::Component {
-  public:
+public:
     float _duration = 1.0f;
     // The share of _duration spent reaching 1; the rest is spent vanishing.
     float _startToEndRatio = 0.5f;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
 
-  private:
+private:
     float _defaultScale = 1.0f;
 };
 

@@ -13,7 +13,7 @@ namespace game {
 // Scrolls a map inside its scroll view so that a point of the map (a level button)
 // comes into focus.
 class ScrollMap : public engine::Component {
-  public:
+public:
     engine::Ref<engine::ScrollRect> _scroll;
     // The scrolled content, centred on its own anchor.
     engine::Ref<engine::RectTransform> _map;

@@ -15,7 +15,7 @@ namespace game {
 // Sizes text labels by the screen's width when the screen starts, so they keep their
 // share of the width.
 class TheTextSizeManager : public engine::Component {
-  public:
+public:
     struct TEXT_SIZE {
         engine::Ref<engine::Text> txtText;
         // The font size is the screen width divided by this.
@@ -24,7 +24,7 @@ class TheTextSizeManager : public engine::Component {
 
     std::vector<TEXT_SIZE> LIST_TEXT;
 
-  protected:
+protected:
     void Start() override;
 };
 

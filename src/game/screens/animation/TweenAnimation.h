@@ -13,7 +13,7 @@ namespace game {
 // moves the local position, which for a UI object is its anchored position, on game
 // time.
 class TweenAnimation : public engine::Component {
-  public:
+public:
     float _duration = 0.3f;
     float _bounceAmplitude = 1.5f;
     float _bouncePeriod = 0.3f;
@@ -31,11 +31,11 @@ class TweenAnimation : public engine::Component {
     void PlayOut(std::function<void()> afterPlay = {});
     void Kill();
 
-  protected:
+protected:
     void Start() override;
     void OnDisable() override;
 
-  private:
+private:
     engine::Vector3 _pos;
     engine::Vector3 _hidePos;
     engine::Tween _tween;

@@ -6,7 +6,7 @@ namespace game {
 
 // The curve of the arc projectiles.
 class Bezier {
-  public:
+public:
     Bezier() = delete;
 
     // The quadratic curve from `from` (t 0) to `to` (t 1) whose control point is

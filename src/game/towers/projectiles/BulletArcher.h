@@ -23,7 +23,7 @@ namespace game {
 // - poison: hits its target, splashes, and leaves a poison pond of a tenth of the
 //   damage for kPondLifetime seconds.
 class BulletArcher : public BulletBezier {
-  public:
+public:
     using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
 
     static constexpr float kPondLifetime = 2.5f;
@@ -49,10 +49,10 @@ class BulletArcher : public BulletBezier {
     // step goes left (or straight up or down).
     void Rotation(engine::Vector2 from, engine::Vector2 to) override;
 
-  protected:
+protected:
     void OnLanded() override;
 
-  private:
+private:
     void LandArrow();
     void LandExplosive();
     void LandPoison();

@@ -26,7 +26,7 @@ class Tower;
 // This base turns nothing and its impact is HitEnemy; BulletArcher and BulletStone
 // specialise both.
 class BulletBezier : public engine::Component {
-  public:
+public:
     // The rotation a projectile rests with in its pool.
     static constexpr engine::Vector3 kRestingRotation{0.0f, 0.0f, 90.0f};
 
@@ -55,7 +55,7 @@ class BulletBezier : public engine::Component {
     // Turns the projectile along its path; this base does not turn.
     virtual void Rotation(engine::Vector2 /*from*/, engine::Vector2 /*to*/) {}
 
-  protected:
+protected:
     void Update() override;
     void OnDisable() override;
 
@@ -70,7 +70,7 @@ class BulletBezier : public engine::Component {
     engine::GameObject* ShowPoolEffect(TheEnumManager::ITEMS_POOLING eItem) const;
     static void PlaySound(SoundInGame sound);
 
-  private:
+private:
     std::int32_t damageAtLaunch_ = 0;
     // The target's life at launch: once it has ended, the target is gone, even
     // when its object is already back on the road for another life.

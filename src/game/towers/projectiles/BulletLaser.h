@@ -15,18 +15,18 @@ namespace game {
 // target every frame, until the target is gone or StopShot. The object needs a
 // LineRenderer.
 class BulletLaser : public engine::Component {
-  public:
+public:
     // The beam is drawn at this depth, in front of the field.
     static constexpr float kBeamDepth = -10.0f;
 
     void Shot(engine::Ref<engine::GameObject> _target);
     void StopShot();
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
     engine::Ref<engine::LineRenderer> line_;
     engine::Ref<engine::GameObject> target_;
     engine::Vector2 start_;

@@ -17,7 +17,7 @@ class Tower;
 // still exists) and deactivates; a bolt whose target vanished flies on to the last
 // point and vanishes there without damage.
 class BulletMove : public engine::Component {
-  public:
+public:
     // Farther than this from the target, a launch is refused.
     static constexpr float kMaxLaunchDistance = 20.0f;
 
@@ -41,10 +41,10 @@ class BulletMove : public engine::Component {
     // damage it had at launch once it has been sold); then the bolt deactivates.
     void HitEnemy();
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     std::int32_t damageAtLaunch_ = 0;
     // The target's life at launch: once it has ended, the target is gone, even
     // when its object is already back on the road for another life.

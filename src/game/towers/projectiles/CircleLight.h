@@ -12,7 +12,7 @@ namespace game {
 // Fades its sprite from the template's alpha to transparent over _timeToDisappear
 // seconds after each activation, with an optional flicker (_magnitude at _freq).
 class CircleLight : public engine::Component {
-  public:
+public:
     float _magnitude = 0.0f;
     float _freq = 1.0f;
     float _timeToDisappear = 4.0f;  // seconds
@@ -22,7 +22,7 @@ class CircleLight : public engine::Component {
     float _alpha = 0.0f;
     float _alphaDefault = 0.0f;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;

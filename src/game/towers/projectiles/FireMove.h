@@ -9,7 +9,7 @@ namespace game {
 // right of its target point and, on landing, explodes and announces the hit to
 // every enemy (CallUserSkill_BoomFroomSky of the skill manager).
 class FireMove : public engine::Component {
-  public:
+public:
     // Where a fire starts, from its target point.
     static constexpr engine::Vector2 kStartOffset{5.0f, 8.0f};
 
@@ -23,10 +23,10 @@ class FireMove : public engine::Component {
     // Starts the fall toward _target; the caller activates the fire.
     void Play(engine::Vector2 _target);
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     void Land();
 };
 

@@ -7,7 +7,7 @@ namespace game {
 // The straight flight shared by the homing bolt, the falling fire and the plain
 // bullet.
 class Flight {
-  public:
+public:
     Flight() = delete;
 
     // `from` moved toward `to` by at most _speed × this frame's game time step,

@@ -13,7 +13,7 @@ namespace game {
 // tower, the magic bolt, and the fire from the sky. The pooled-effect templates
 // call it for each kind; kinds that do not fly get nothing.
 class ProjectileTemplates {
-  public:
+public:
     using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
 
     ProjectileTemplates() = delete;

@@ -8,15 +8,15 @@ namespace game {
 // A straight shot for templates: it moves toward the point of its last Shot at
 // fSpeed and deactivates there.
 class TheBullet : public engine::Component {
-  public:
+public:
     float fSpeed = 5.0f;  // world units per second
 
     void Shot(engine::Vector2 _target);
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     engine::Vector2 target_;
     bool flying_ = false;
 };

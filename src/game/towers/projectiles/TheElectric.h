@@ -17,7 +17,7 @@ namespace game {
 // emitter stood when it was created to a struck point, shown for kShowTime.
 // The object needs a LineRenderer.
 class TheElectric : public engine::Component {
-  public:
+public:
     static constexpr float kShowTime = 0.13f;
     static constexpr const char* kTurnOffTimer = "TurnOffLine";
 
@@ -29,7 +29,7 @@ class TheElectric : public engine::Component {
     void ShowElectric(engine::Vector2 _end);
     void TurnOffLine();
 
-  protected:
+protected:
     void Awake() override;
 };
 
