@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/foundation/EnumNames.h"
+
 namespace app {
 
 namespace {
@@ -44,6 +46,22 @@ public:
         return value;
     }
 
+    // The member named by the value, exactly as the game spells it.
+    template <game::NamedEnum E>
+    E MemberOf(std::string_view option, std::string_view kind) {
+        const std::string_view text = ValueOf(option);
+        if (const std::optional<E> member = game::TryParse<E>(text)) {
+            return *member;
+        }
+        std::string names;
+        for (const std::string_view name : game::EnumNames<E>::names) {
+            names += names.empty() ? "" : ", ";
+            names += name;
+        }
+        throw UsageError("there is no " + std::string(kind) + " '" + std::string(text) +
+                         "' (one of: " + names + ")");
+    }
+
 private:
     std::span<const std::string_view> arguments_;
     std::size_t next_ = 0;
@@ -81,6 +99,10 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
         } else if (option == "--after") {
             parsed.screenshotAfter = reader.SecondsOf(option);
             afterGiven = true;
+        } else if (option == "--popup") {
+            parsed.popup = reader.MemberOf<game::PopupID>(option, "popup");
+        } else if (option == "--notice") {
+            parsed.notice = reader.MemberOf<game::NoteID>(option, "notice");
         } else if (option == "--frames") {
             parsed.frames = reader.PositiveIntegerOf(option);
         } else {
@@ -92,6 +114,9 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
     }
     if (parsed.showcase && (parsed.level || parsed.scene)) {
         throw UsageError("--showcase opens its own battle; it cannot go with --level or --scene");
+    }
+    if (parsed.popup && parsed.notice) {
+        throw UsageError("--popup and --notice each open a popup; give only one");
     }
     if (parsed.screenshot && parsed.headless) {
         throw UsageError("--screenshot needs the window; it cannot go with --headless");
@@ -111,6 +136,10 @@ std::string UsageText() {
            "  --showcase N         level N's battle at wave 3: one tower of each kind,\n"
            "                       the boss and the skill board (for screenshots)\n"
            "  --showcase-victory N the same battle, then won: the victory popup\n"
+           "  --popup NAME         open this popup over the first scene a second after\n"
+           "                       it loads (a PopupID name: Setting, Quit, Rate...)\n"
+           "  --notice NAME        show this notice the same way (a NoteID name:\n"
+           "                       NotEnoughtCoin, ResetGame...)\n"
            "  --testing-level N    testing mode: every battle opens level N\n"
            "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
            "  --after SECONDS      game time before the screenshot (default: 1)\n"

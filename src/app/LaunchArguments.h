@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/foundation/SharedEnums.h"
+
 namespace app {
 
 // A command line that cannot be run; the message says what is wrong.
@@ -34,6 +36,10 @@ struct LaunchArguments {
     // Game time (unscaled seconds) before the screenshot is taken.
     double screenshotAfter = 1.0;
     std::optional<int> frames;
+    // Opened over the first scene a second after it loads, for a picture of it.
+    std::optional<game::PopupID> popup;
+    // The notice shown the same way.
+    std::optional<game::NoteID> notice;
 };
 
 // Throws UsageError for an unknown option, a missing or malformed value, or

@@ -9,6 +9,7 @@
 #include "BenchScene.h"
 #include "GameLoop.h"
 #include "LaunchArguments.h"
+#include "PopupShowcase.h"
 #include "TestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
         if (arguments.showcase) {
             engine::GameObject::Create("BattleShowcase")
                 .AddComponent<app::BattleShowcase>(arguments.showcaseVictory);
+        }
+        if (arguments.popup || arguments.notice) {
+            engine::GameObject::Create("PopupShowcase")
+                .AddComponent<app::PopupShowcase>(arguments.popup, arguments.notice);
         }
         app::GameLoop loop(runtime, window);
         loop.Run(arguments);

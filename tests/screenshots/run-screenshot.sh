@@ -3,7 +3,8 @@
 #   run-screenshot.sh VELMORA CHECKER OUT.png SCENE [checks for velmora_png_check...]
 # SCENE "showcase:N" is the staged battle of level N (velmora --showcase N), taken
 # once its wave and boss are under way; "victory:N" the same battle once won, with
-# the victory popup showing.
+# the victory popup showing. "popup:SCENE:NAME" is SCENE with the popup NAME opened
+# over it (velmora --popup NAME), "notice:SCENE:NAME" the same with a notice.
 # Exit status: 0 pass, 1 fail, 77 skipped (the game has no such scene yet).
 set -u
 velmora=$1 checker=$2 shot=$3 scene=$4
@@ -16,6 +17,11 @@ rm -f "$shot"
 case $scene in
 showcase:*) launch=(--showcase "${scene#showcase:}" --after 7) ;;
 victory:*) launch=(--showcase-victory "${scene#victory:}" --after 7) ;;
+popup:* | notice:*)
+    kind=${scene%%:*} rest=${scene#*:}
+    scene=${rest%%:*}
+    launch=(--scene "$scene" "--$kind" "${rest#*:}" --after 2)
+    ;;
 *) launch=(--scene "$scene" --after 1) ;;
 esac
 "$velmora" --data-dir "$work/data" "${launch[@]}" --screenshot "$shot" >"$work/velmora.log" 2>&1

@@ -1,0 +1,23 @@
+#include "PopupShowcase.h"
+
+#include "game/screens/Note.h"
+#include "game/screens/TheUIManager.h"
+
+namespace app {
+
+void PopupShowcase::Start() {
+    StartCoroutine(Open());
+}
+
+engine::Routine PopupShowcase::Open() {
+    // Unscaled, so a scene that pauses its clock still gets its popup.
+    co_await engine::WaitForSecondsRealtime{kDelaySeconds};
+    if (popup_) {
+        game::TheUIManager::ShowPopup(*popup_);
+    }
+    if (notice_) {
+        game::Note::ShowPopupNote(*notice_);
+    }
+}
+
+}  // namespace app
