@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -34,6 +33,7 @@
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/Tower.h"
+#include "support/BattlePlayer.h"
 #include "support/Harness.h"
 
 namespace {
@@ -138,10 +138,6 @@ protected:
     void Buy(TOWER kind, Vector2 at) {
         Tap(at);
         Click(*BuyButton(kind).Button);
-    }
-    void Upgrade(Vector2 at) {
-        Tap(at);
-        Click(UpgradeButton());
     }
 
     int TimesPlayed(const std::string& sound) const {
@@ -357,16 +353,6 @@ TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
 // The shipped first level, played only with towers.
 class ShippedLevelOneTest : public TowerFlow {
 protected:
-    // Calls every wave as soon as its marks show, until the battle ends.
-    void PlayToTheEnd(const std::function<void()>& betweenTaps = [] {}) {
-        for (int second = 0; second < 900 && StatusIs(GAME_STATUS::Playing); ++second) {
-            if (AnyMarkShown()) {
-                CallWave();
-            }
-            betweenTaps();
-            harness().Advance(1.0f);
-        }
-    }
     static bool StatusIs(GAME_STATUS status) {
         return game::TheGameStatusManager::CurrentStatus(status);
     }
@@ -374,59 +360,18 @@ protected:
 
 TEST_F(ShippedLevelOneTest, IsLostWithoutTowers) {
     StartBattle(1);
-    PlayToTheEnd();
+    testing_support::BattlePlayer(harness()).PlayToTheEnd();
     EXPECT_TRUE(StatusIs(GAME_STATUS::Gameover));
     EXPECT_EQ(Level().iCurrentHeart, 0);
 }
 
 TEST_F(ShippedLevelOneTest, IsWonByABuildOrderOfTowersAlone) {
-    // Placements of the shipped level by the road's bends.
-    constexpr Vector2 bend{0.3f, 0.3f};
-    constexpr Vector2 middle{-1.8f, 0.5f};
-    constexpr Vector2 climb{4.6f, -0.5f};
-    constexpr Vector2 kBareGround{-6.0f, -3.5f};
-    struct Order {
-        enum Kind { Build, Upgrade } kind;
-        TOWER tower;
-        Vector2 at;
-    };
-    const std::vector<Order> orders = {
-        {Order::Build, TOWER::tower_cannonner, bend},
-        {Order::Build, TOWER::tower_archer, middle},
-        {Order::Build, TOWER::tower_cannonner, climb},
-        {Order::Upgrade, {}, bend},
-        {Order::Upgrade, {}, climb},
-        {Order::Upgrade, {}, middle},
-        {Order::Upgrade, {}, bend},
-        {Order::Upgrade, {}, climb},
-    };
-    std::size_t next = 0;
-    // The next order as soon as the coins reach its price, as the buttons show it.
-    auto spend = [&] {
-        while (next < orders.size()) {
-            const Order& order = orders[next];
-            const Tower* tower = TowerAt(order.at);
-            const std::int32_t price = order.kind == Order::Build
-                                           ? game::TheDataManager::Instance()
-                                                 ->GetTowerData(order.tower, TOWER_LEVEL::level_1)
-                                                 ->iPriceToBuy
-                                           : tower->m_myTowerData.iPriceToUpgrade;
-            if (Coins() < price) {
-                return;
-            }
-            if (order.kind == Order::Build) {
-                Buy(order.tower, order.at);
-            } else {
-                Upgrade(order.at);
-                Tap(kBareGround);  // closes the board
-            }
-            ++next;
-        }
-    };
     StartBattle(1);
     harness().Advance(1.1f);
-    PlayToTheEnd(spend);
-    EXPECT_EQ(next, orders.size()) << "the whole build order was bought";
+    testing_support::BattlePlayer player(harness(), testing_support::LevelOneWinningOrders());
+    player.PlayToTheEnd();
+    EXPECT_EQ(player.ordersBought(), testing_support::LevelOneWinningOrders().size())
+        << "the whole build order was bought";
     EXPECT_GT(Level().iCurrentHeart, 0);
     EXPECT_TRUE(StatusIs(GAME_STATUS::Victory));
 }

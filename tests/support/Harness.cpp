@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,12 @@ std::filesystem::path MakeFreshFolder() {
 
 }  // namespace
 
-Harness::Harness(bool bootGame, unsigned seed) : dataFolder_(MakeFreshFolder()) {
+Harness::Harness(bool bootGame, unsigned seed) : Harness(MakeFreshFolder(), bootGame, seed) {
+    ownsDataFolder_ = true;
+}
+
+Harness::Harness(std::filesystem::path dataFolder, bool bootGame, unsigned seed)
+    : dataFolder_(std::move(dataFolder)) {
     engine::Application::SetPersistentDataPathOverride(dataFolder_);
     engine::Application::ClearQuitRequest();
     engine::Debug::ReopenLogFile();
@@ -50,8 +56,10 @@ Harness::~Harness() {
     engine::Debug::SetCapture(nullptr);
     engine::Application::SetPersistentDataPathOverride({});
     engine::Debug::ReopenLogFile();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataFolder_, ignored);
+    if (ownsDataFolder_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dataFolder_, ignored);
+    }
 }
 
 void Harness::LoadScene(const std::string& name) {

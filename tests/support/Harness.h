@@ -26,6 +26,9 @@ struct LogLine {
 class Harness {
 public:
     explicit Harness(bool bootGame = true, unsigned seed = 1234);
+    // Over a data folder the test owns, left in place afterwards: a second harness
+    // over the same folder is the game started again.
+    explicit Harness(std::filesystem::path dataFolder, bool bootGame = true, unsigned seed = 1234);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -67,6 +70,7 @@ public:
 
 private:
     std::filesystem::path dataFolder_;
+    bool ownsDataFolder_ = false;
     engine::HeadlessPlatform platform_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::vector<LogLine> log_;
