@@ -49,10 +49,10 @@ void BM_LoadAllArtAndAudio(benchmark::State& state) {
             pixels += std::int64_t{width} * height;
         }
         for (const fs::path& file : clips) {
-            SDL_AudioSpec spec;
+            SDL_AudioSpec format;
             Uint8* buffer = nullptr;
             Uint32 length = 0;
-            if (SDL_LoadWAV(file.c_str(), &spec, &buffer, &length) != nullptr) {
+            if (SDL_LoadWAV(file.c_str(), &format, &buffer, &length) != nullptr) {
                 audioBytes += length;
                 SDL_FreeWAV(buffer);
             }

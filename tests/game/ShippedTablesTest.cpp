@@ -572,9 +572,9 @@ TEST(ShippedEnemies, TougherEnemiesPayMore) {
 TEST(ShippedUpgrades, EveryUpgradeHasOnePriceInOneColour) {
     const Table upgrades = LoadTable("upgrades.csv");
     ASSERT_TRUE(upgrades.loaded) << Unreadable(upgrades.file);
-    for (const UpgradeSpec& spec : kUpgrades) {
-        const Row* row = Find(upgrades, spec.id);
-        ASSERT_NE(row, nullptr) << "missing row " << spec.id;
+    for (const UpgradeSpec& definition : kUpgrades) {
+        const Row* row = Find(upgrades, definition.id);
+        ASSERT_NE(row, nullptr) << "missing row " << definition.id;
         int colours = 0;
         for (std::size_t column : {upgrade::kWhite, upgrade::kBlue, upgrade::kYellow}) {
             const int price = Int(*row, column);
@@ -589,12 +589,12 @@ TEST(ShippedUpgrades, EveryUpgradeHasOnePriceInOneColour) {
 TEST(ShippedUpgrades, FactorsSitInTheColumnTheirEffectReads) {
     const Table upgrades = LoadTable("upgrades.csv");
     ASSERT_TRUE(upgrades.loaded) << Unreadable(upgrades.file);
-    for (const UpgradeSpec& spec : kUpgrades) {
-        const Row* row = Find(upgrades, spec.id);
-        ASSERT_NE(row, nullptr) << "missing row " << spec.id;
+    for (const UpgradeSpec& definition : kUpgrades) {
+        const Row* row = Find(upgrades, definition.id);
+        ASSERT_NE(row, nullptr) << "missing row " << definition.id;
         const float up = Decimal(*row, upgrade::kUp);
         const float down = Decimal(*row, upgrade::kDown);
-        switch (spec.factor) {
+        switch (definition.factor) {
             case Factor::Up:
                 EXPECT_GT(up, 0.0f) << Locate(upgrades, *row, upgrade::kUp);
                 EXPECT_EQ(down, 0.0f) << Locate(upgrades, *row, upgrade::kDown);

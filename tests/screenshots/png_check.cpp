@@ -82,10 +82,10 @@ std::string CheckNotFlat(const Picture& picture) {
     return {};
 }
 
-std::string CheckColourAt(const Picture& picture, const std::string& spec) {
-    const std::vector<std::string> parts = Split(spec);
+std::string CheckColourAt(const Picture& picture, const std::string& check) {
+    const std::vector<std::string> parts = Split(check);
     if (parts.size() < 3 || parts.size() > 4 || parts[2].size() != 6) {
-        return "bad --colour-at '" + spec + "'";
+        return "bad --colour-at '" + check + "'";
     }
     const int x = std::atoi(parts[0].c_str());
     const int y = std::atoi(parts[1].c_str());
@@ -110,11 +110,11 @@ std::string CheckColourAt(const Picture& picture, const std::string& spec) {
 
 // Some of a sprite's own colour somewhere in a box: the sprite is drawn there,
 // wherever its animation has moved it within the box.
-std::string CheckColourIn(const Picture& picture, const std::string& spec) {
+std::string CheckColourIn(const Picture& picture, const std::string& check) {
     constexpr long kEnough = 20;
-    const std::vector<std::string> parts = Split(spec);
+    const std::vector<std::string> parts = Split(check);
     if (parts.size() < 5 || parts.size() > 6 || parts[4].size() != 6) {
-        return "bad --colour-in '" + spec + "'";
+        return "bad --colour-in '" + check + "'";
     }
     const std::vector<int> box =
         Numbers(parts[0] + "," + parts[1] + "," + parts[2] + "," + parts[3]);
@@ -129,17 +129,17 @@ std::string CheckColourIn(const Picture& picture, const std::string& spec) {
         }
     }
     if (found < kEnough) {
-        return "too little " + parts[4] + " in " + spec + " (" + std::to_string(found) +
+        return "too little " + parts[4] + " in " + check + " (" + std::to_string(found) +
                " pixels, " + std::to_string(kEnough) + " wanted)";
     }
     return {};
 }
 
 // Light glyphs on a darker ground: some pixels near white, and most not.
-std::string CheckTextIn(const Picture& picture, const std::string& spec) {
-    const std::vector<int> box = Numbers(spec);
+std::string CheckTextIn(const Picture& picture, const std::string& check) {
+    const std::vector<int> box = Numbers(check);
     if (box.size() != 4 || box[2] <= 0 || box[3] <= 0) {
-        return "bad --text-in '" + spec + "'";
+        return "bad --text-in '" + check + "'";
     }
     long light = 0;
     long total = 0;
@@ -151,7 +151,7 @@ std::string CheckTextIn(const Picture& picture, const std::string& spec) {
         }
     }
     if (total == 0 || light * 100 < total || light * 2 > total) {
-        return "no text in " + spec + " (" + std::to_string(light) + " light pixels of " +
+        return "no text in " + check + " (" + std::to_string(light) + " light pixels of " +
                std::to_string(total) + ")";
     }
     return {};
@@ -185,10 +185,10 @@ int main(int argc, char** argv) {
             failure = CheckNotFlat(picture);
         } else if ((option == "--colour-at" || option == "--text-in" || option == "--colour-in") &&
                    i + 1 < argc) {
-            const std::string spec = argv[++i];
-            failure = option == "--colour-at"   ? CheckColourAt(picture, spec)
-                      : option == "--colour-in" ? CheckColourIn(picture, spec)
-                                                : CheckTextIn(picture, spec);
+            const std::string check = argv[++i];
+            failure = option == "--colour-at"   ? CheckColourAt(picture, check)
+                      : option == "--colour-in" ? CheckColourIn(picture, check)
+                                                : CheckTextIn(picture, check);
         } else {
             std::fprintf(stderr, "unknown check '%s'\n", option.c_str());
             return 2;

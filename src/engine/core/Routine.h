@@ -38,12 +38,12 @@ public:
         std::uint64_t suspendedAtFrame = 0;
     };
 
-    template <class Spec>
+    template <class Awaitable>
     struct Awaiter {
         promise_type& promise;
-        Spec spec;
+        Awaitable definition;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(Handle) { promise.Suspend(spec); }
+        void await_suspend(Handle) { promise.Suspend(definition); }
         void await_resume() const noexcept {}
     };
 
@@ -56,9 +56,9 @@ public:
         void return_void() noexcept {}
         void unhandled_exception() noexcept { std::terminate(); }
 
-        template <class Spec>
-        Awaiter<Spec> await_transform(Spec spec) {
-            return Awaiter<Spec>{*this, std::move(spec)};
+        template <class Awaitable>
+        Awaiter<Awaitable> await_transform(Awaitable definition) {
+            return Awaiter<Awaitable>{*this, std::move(definition)};
         }
         void Suspend(const WaitForSeconds& w);
         void Suspend(const WaitForSecondsRealtime& w);

@@ -131,9 +131,9 @@ engine::GameObject& LevelBuilder::BuildMarks(engine::GameObject& root,
                                              const LevelDefinition& level) {
     engine::GameObject& group = root.CreateChild("MARK_GROUP");
     for (std::size_t i = 0; i < level.MARK_GROUP.size(); ++i) {
-        const LevelDefinition::Mark& spec = level.MARK_GROUP[i];
+        const LevelDefinition::Mark& definition = level.MARK_GROUP[i];
         engine::GameObject& mark = group.CreateChild("MARK_" + std::to_string(i));
-        mark.transform().SetPosition(At(spec.pos, spec.pos.y));
+        mark.transform().SetPosition(At(definition.pos, definition.pos.y));
         mark.AddComponent<engine::SpriteRenderer>("wave_mark");
         mark.AddComponent<engine::CircleCollider2D>().SetRadius(kTapRadius);
         mark.AddComponent<TheItems>(ITEMS::StartingWaveMark);
@@ -143,7 +143,7 @@ engine::GameObject& LevelBuilder::BuildMarks(engine::GameObject& root,
         auto& count = countObject.AddComponent<engine::TextMesh>();
         count.SetCharacterSize(0.45f);
         auto& component = mark.AddComponent<TheStartingWaveMark>();
-        component.fTime = spec.fTime;
+        component.fTime = definition.fTime;
         component.m_textMesh = &count;
     }
     return group;
@@ -174,11 +174,13 @@ void LevelBuilder::BuildDecorations(engine::GameObject& root, const LevelDefinit
         group.AddComponent<ObjPos>();
     }
     for (std::size_t i = 0; i < level.decorations.size(); ++i) {
-        const LevelDefinition::Decoration& spec = level.decorations[i];
-        engine::GameObject& decoration = group.CreateChild(spec.sprite + "_" + std::to_string(i));
-        decoration.transform().SetPosition(At(spec.pos));
-        decoration.transform().SetLocalScale({spec.scale, spec.scale, 1.0f});
-        decoration.AddComponent<engine::SpriteRenderer>(spec.sprite).SetFlipX(spec.flipX);
+        const LevelDefinition::Decoration& definition = level.decorations[i];
+        engine::GameObject& decoration =
+            group.CreateChild(definition.sprite + "_" + std::to_string(i));
+        decoration.transform().SetPosition(At(definition.pos));
+        decoration.transform().SetLocalScale({definition.scale, definition.scale, 1.0f});
+        decoration.AddComponent<engine::SpriteRenderer>(definition.sprite)
+            .SetFlipX(definition.flipX);
     }
 }
 

@@ -22,7 +22,7 @@ using engine::ParticleSettings;
 // One pooled effect: a sprite, a burst of particles, or both, and how long it stays
 // out of its pool. A life of 0 means the object switches itself off when its job
 // is done (projectiles on impact, the freeze block by the time the freeze sets).
-struct EffectSpec {
+struct EffectDefinition {
     const char* sprite;  // empty: none
     float spriteWidth;   // world units; 0: the art's own size
     std::optional<ParticleSettings> particles;
@@ -54,7 +54,7 @@ constexpr Color kIce{0.6f, 0.9f, 1.0f, 0.9f};
 constexpr Color kGold{1.0f, 0.85f, 0.3f, 1.0f};
 constexpr Color kFaded{1.0f, 1.0f, 1.0f, 0.0f};
 
-EffectSpec SpecOf(ITEMS_POOLING eItem) {
+EffectDefinition LookOf(ITEMS_POOLING eItem) {
     switch (eItem) {
         case ITEMS_POOLING::Bullet_TowerStone:
             return {"stone", 0.0f, std::nullopt, 0.0f, 10};
@@ -129,24 +129,24 @@ void AddSkulls(engine::GameObject& root) {
 }
 
 void Build(ITEMS_POOLING eItem, engine::GameObject& root) {
-    const EffectSpec spec = SpecOf(eItem);
-    if (spec.sprite[0] != '\0') {
-        auto& sprite = root.AddComponent<engine::SpriteRenderer>(spec.sprite);
-        sprite.SetSize({spec.spriteWidth, 0.0f});
+    const EffectDefinition definition = LookOf(eItem);
+    if (definition.sprite[0] != '\0') {
+        auto& sprite = root.AddComponent<engine::SpriteRenderer>(definition.sprite);
+        sprite.SetSize({definition.spriteWidth, 0.0f});
         if (eItem == ITEMS_POOLING::FreezeEff) {
             sprite.SetColor(kIce);
         }
     }
-    if (spec.particles) {
-        root.AddComponent<engine::ParticleSystem>(*spec.particles);
+    if (definition.particles) {
+        root.AddComponent<engine::ParticleSystem>(*definition.particles);
     }
     if (eItem == ITEMS_POOLING::EffEnemyText) {
         AddSkulls(root);
     }
     ProjectileTemplates::Attach(eItem, root);
     // The freeze block always carries a life: the enemy sets it to the freeze time.
-    if (spec.life > 0.0f || eItem == ITEMS_POOLING::FreezeEff) {
-        root.AddComponent<TimeLife>().fTimelife = spec.life;
+    if (definition.life > 0.0f || eItem == ITEMS_POOLING::FreezeEff) {
+        root.AddComponent<TimeLife>().fTimelife = definition.life;
     }
 }
 
@@ -157,7 +157,7 @@ std::string PoolEffectTemplates::TemplatePath(ITEMS_POOLING eItem) {
 }
 
 int PoolEffectTemplates::DefaultPoolSize(ITEMS_POOLING eItem) {
-    return SpecOf(eItem).poolSize;
+    return LookOf(eItem).poolSize;
 }
 
 void PoolEffectTemplates::RegisterAll() {

@@ -6,12 +6,12 @@
 
 namespace tools::synth {
 
-EffectSpec EffectReader::Read(const std::vector<Section>& sections) {
+EffectDefinition EffectReader::Read(const std::vector<Section>& sections) {
     if (sections.empty() || sections.front().kind != "effect") {
         throw SynthError(sections.empty() ? 0 : sections.front().line,
                          "an effect starts with an [effect] section");
     }
-    EffectSpec effect;
+    EffectDefinition effect;
     SectionReader head(sections.front());
     effect.levelDb = head.Number("level", effect.levelDb, {-40.0, 0.0});
     effect.length = head.OptionalNumber("length", {0.01, 30.0});

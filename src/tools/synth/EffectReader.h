@@ -3,14 +3,14 @@
 #include <vector>
 
 #include "tools/synth/DefinitionText.h"
-#include "tools/synth/EffectSpec.h"
+#include "tools/synth/EffectDefinition.h"
 
 namespace tools::synth {
 
 // An .sfx file: one [effect] section, then one [layer] section per layer.
 class EffectReader {
 public:
-    static EffectSpec Read(const std::vector<Section>& sections);
+    static EffectDefinition Read(const std::vector<Section>& sections);
 };
 
 }  // namespace tools::synth

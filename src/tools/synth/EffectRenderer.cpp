@@ -30,10 +30,10 @@ void CutTo(std::vector<float>& channel, std::size_t frames) {
 
 }  // namespace
 
-Sound EffectRenderer::Render(const EffectSpec& effect) {
+Sound EffectRenderer::Render(const EffectDefinition& effect) {
     std::vector<float> channel;
     for (std::size_t i = 0; i < effect.layers.size(); ++i) {
-        const LayerSpec& layer = effect.layers[i];
+        const LayerDefinition& layer = effect.layers[i];
         // Without a hold of its own, a layer is let go once it has decayed.
         NoteOn note;
         note.gate = layer.envelope.attack + layer.envelope.decay;

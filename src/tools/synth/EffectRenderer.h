@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/synth/EffectSpec.h"
+#include "tools/synth/EffectDefinition.h"
 #include "tools/synth/Sound.h"
 
 namespace tools::synth {
@@ -8,7 +8,7 @@ namespace tools::synth {
 // Renders an effect to mono, before loudness matching.
 class EffectRenderer {
 public:
-    static Sound Render(const EffectSpec& effect);
+    static Sound Render(const EffectDefinition& effect);
 };
 
 }  // namespace tools::synth

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/synth/LayerSpec.h"
+#include "tools/synth/LayerDefinition.h"
 
 namespace tools::synth {
 

@@ -27,7 +27,7 @@ Waveform ReadWave(SectionReader& reader) {
     return wave == "noise" ? Waveform::Noise : Waveform::Sine;
 }
 
-void ReadPitch(SectionReader& reader, LayerReader::Context context, LayerSpec& layer) {
+void ReadPitch(SectionReader& reader, LayerReader::Context context, LayerDefinition& layer) {
     const std::optional<Sweep> freq = reader.OptionalSweep("freq", kHertz, true);
     if (context == LayerReader::Context::Effect) {
         if (!freq) {
@@ -54,7 +54,7 @@ void ReadEnvelope(SectionReader& reader, Envelope& envelope) {
     envelope.release = reader.Number("release", envelope.release, kSeconds);
 }
 
-void ReadModulation(SectionReader& reader, LayerSpec& layer) {
+void ReadModulation(SectionReader& reader, LayerDefinition& layer) {
     if (const auto vibrato =
             reader.Fields("vibrato", {{"rate", 0.0, 30.0}, {"depth", 0.0, 12.0}})) {
         layer.vibratoRate = (*vibrato)[0];
@@ -68,7 +68,7 @@ void ReadModulation(SectionReader& reader, LayerSpec& layer) {
     layer.drive = reader.Number("drive", 0.0, {0.0, 20.0});
 }
 
-void ReadRepeat(SectionReader& reader, LayerSpec& layer) {
+void ReadRepeat(SectionReader& reader, LayerDefinition& layer) {
     const auto repeat = reader.Fields("repeat", {{"count", 1.0, 64.0}, {"every", 0.0, 10.0}});
     if (!repeat) {
         return;
@@ -82,8 +82,8 @@ void ReadRepeat(SectionReader& reader, LayerSpec& layer) {
 
 }  // namespace
 
-LayerSpec LayerReader::Read(SectionReader& reader, Context context) {
-    LayerSpec layer;
+LayerDefinition LayerReader::Read(SectionReader& reader, Context context) {
+    LayerDefinition layer;
     layer.wave = ReadWave(reader);
     layer.duty = reader.Number("duty", layer.duty, {0.01, 0.99});
     ReadPitch(reader, context, layer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/synth/LayerSpec.h"
+#include "tools/synth/LayerDefinition.h"
 #include "tools/synth/SectionReader.h"
 
 namespace tools::synth {
@@ -12,7 +12,7 @@ public:
     enum class Context { Effect, Instrument };
 
     // Leaves the section's other keys to the caller, which rejects unknown ones.
-    static LayerSpec Read(SectionReader& reader, Context context);
+    static LayerDefinition Read(SectionReader& reader, Context context);
 };
 
 }  // namespace tools::synth

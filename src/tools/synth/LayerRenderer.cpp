@@ -38,7 +38,7 @@ std::uint32_t MixSeed(std::uint32_t seed, std::uint32_t salt) {
 // One strike of the layer, without its repeats.
 class Strike {
 public:
-    Strike(const LayerSpec& layer, const NoteOn& note, std::uint32_t seed)
+    Strike(const LayerDefinition& layer, const NoteOn& note, std::uint32_t seed)
         : layer_(layer),
           note_(note),
           envelope_(layer.envelope, layer.hold.value_or(note.gate)),
@@ -102,7 +102,7 @@ private:
         }
     }
 
-    const LayerSpec& layer_;
+    const LayerDefinition& layer_;
     const NoteOn& note_;
     EnvelopeShape envelope_;
     double length_;
@@ -117,13 +117,13 @@ private:
 
 }  // namespace
 
-double LayerRenderer::Duration(const LayerSpec& layer, const NoteOn& note) {
+double LayerRenderer::Duration(const LayerDefinition& layer, const NoteOn& note) {
     const EnvelopeShape envelope(layer.envelope, layer.hold.value_or(note.gate));
     return layer.start + (layer.repeat - 1) * layer.repeatEvery + envelope.Duration();
 }
 
-void LayerRenderer::Render(const LayerSpec& layer, const NoteOn& note, std::vector<float>& out,
-                           std::size_t offset) {
+void LayerRenderer::Render(const LayerDefinition& layer, const NoteOn& note,
+                           std::vector<float>& out, std::size_t offset) {
     for (int r = 0; r < layer.repeat; ++r) {
         Strike strike(layer, note, MixSeed(note.seed, static_cast<std::uint32_t>(r)));
         strike.AddTo(out, offset + Frames(layer.start + r * layer.repeatEvery));

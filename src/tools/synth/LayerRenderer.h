@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/synth/LayerSpec.h"
+#include "tools/synth/LayerDefinition.h"
 
 namespace tools::synth {
 
@@ -20,9 +20,9 @@ struct NoteOn {
 class LayerRenderer {
 public:
     // Seconds from the note's start until the layer (with its repeats) is silent.
-    static double Duration(const LayerSpec& layer, const NoteOn& note);
+    static double Duration(const LayerDefinition& layer, const NoteOn& note);
     // Adds the note into `out` from frame `offset` on, growing `out` to fit.
-    static void Render(const LayerSpec& layer, const NoteOn& note, std::vector<float>& out,
+    static void Render(const LayerDefinition& layer, const NoteOn& note, std::vector<float>& out,
                        std::size_t offset);
 };
 

@@ -40,7 +40,7 @@ class Reader {
 public:
     explicit Reader(const std::vector<Section>& sections) : sections_(sections) {}
 
-    MusicSpec Read() {
+    MusicDefinition Read() {
         if (sections_.empty() || sections_.front().kind != "music") {
             throw SynthError(sections_.empty() ? 0 : sections_.front().line,
                              "music starts with a [music] section");
@@ -178,11 +178,12 @@ private:
                 }
                 times = *count;
             }
-            const int pattern = name == "_" ? MusicSpec::kRestBar : IndexOf(music_.patterns, name);
+            const int pattern =
+                name == "_" ? MusicDefinition::kRestBar : IndexOf(music_.patterns, name);
             if (name != "_" && pattern < 0) {
                 throw SynthError(entry.line, "no [pattern " + std::string(name) + "]");
             }
-            const int length = pattern == MusicSpec::kRestBar
+            const int length = pattern == MusicDefinition::kRestBar
                                    ? music_.stepsPerBar()
                                    : music_.patterns[static_cast<std::size_t>(pattern)].steps;
             line.insert(line.end(), static_cast<std::size_t>(times), pattern);
@@ -219,14 +220,14 @@ private:
     }
 
     const std::vector<Section>& sections_;
-    MusicSpec music_;
+    MusicDefinition music_;
     std::vector<int> instrumentLines_;
     bool lastWasInstrument_ = false;
 };
 
 }  // namespace
 
-MusicSpec MusicReader::Read(const std::vector<Section>& sections) {
+MusicDefinition MusicReader::Read(const std::vector<Section>& sections) {
     return Reader(sections).Read();
 }
 

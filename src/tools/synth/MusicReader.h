@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tools/synth/DefinitionText.h"
-#include "tools/synth/MusicSpec.h"
+#include "tools/synth/MusicDefinition.h"
 
 namespace tools::synth {
 
@@ -11,7 +11,7 @@ namespace tools::synth {
 // by its [layer] sections; [pattern NAME] sections; one [arrangement].
 class MusicReader {
 public:
-    static MusicSpec Read(const std::vector<Section>& sections);
+    static MusicDefinition Read(const std::vector<Section>& sections);
 };
 
 }  // namespace tools::synth

@@ -12,7 +12,7 @@ namespace {
 
 class Sequencer {
 public:
-    explicit Sequencer(const MusicSpec& music)
+    explicit Sequencer(const MusicDefinition& music)
         : music_(music),
           framesPerStep_(music.secondsPerStep() * kSampleRate),
           songFrames_(FrameOfStep(music.steps)),
@@ -44,7 +44,7 @@ private:
     void PlayLine(const std::vector<int>& line) {
         int step = 0;
         for (const int entry : line) {
-            if (entry == MusicSpec::kRestBar) {
+            if (entry == MusicDefinition::kRestBar) {
                 step += music_.stepsPerBar();
                 continue;
             }
@@ -135,7 +135,7 @@ private:
         }
     }
 
-    const MusicSpec& music_;
+    const MusicDefinition& music_;
     double framesPerStep_;
     std::size_t songFrames_;
     std::vector<std::optional<std::vector<float>>> patternAudio_;
@@ -144,7 +144,7 @@ private:
 
 }  // namespace
 
-Sound MusicRenderer::Render(const MusicSpec& music) {
+Sound MusicRenderer::Render(const MusicDefinition& music) {
     return Sequencer(music).Render();
 }
 

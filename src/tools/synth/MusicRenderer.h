@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/synth/MusicSpec.h"
+#include "tools/synth/MusicDefinition.h"
 #include "tools/synth/Sound.h"
 
 namespace tools::synth {
@@ -11,7 +11,7 @@ namespace tools::synth {
 // sounds like one long performance, with no seam.
 class MusicRenderer {
 public:
-    static Sound Render(const MusicSpec& music);
+    static Sound Render(const MusicDefinition& music);
 };
 
 }  // namespace tools::synth

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tools/synth/DefinitionText.h"
-#include "tools/synth/MusicSpec.h"
+#include "tools/synth/MusicDefinition.h"
 
 namespace tools::synth {
 

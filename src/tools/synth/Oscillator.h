@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "tools/synth/LayerSpec.h"
+#include "tools/synth/LayerDefinition.h"
 
 namespace tools::synth {
 

@@ -28,11 +28,11 @@ RenderedClip Synthesizer::Render(std::string_view extension, std::string_view te
     double levelDb = 0.0;
     bool loops = false;
     if (extension == ".sfx") {
-        const EffectSpec effect = EffectReader::Read(sections);
+        const EffectDefinition effect = EffectReader::Read(sections);
         clip.sound = EffectRenderer::Render(effect);
         levelDb = effect.levelDb;
     } else if (extension == ".music") {
-        const MusicSpec music = MusicReader::Read(sections);
+        const MusicDefinition music = MusicReader::Read(sections);
         clip.sound = MusicRenderer::Render(music);
         levelDb = music.levelDb;
         loops = music.loop;

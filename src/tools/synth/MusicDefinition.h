@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/synth/Echo.h"
-#include "tools/synth/LayerSpec.h"
+#include "tools/synth/LayerDefinition.h"
 
 namespace tools::synth {
 
@@ -19,7 +19,7 @@ struct NoteEvent {
 
 struct Instrument {
     std::string name;
-    std::vector<LayerSpec> layers;
+    std::vector<LayerDefinition> layers;
     double pitch = 261.63;  // Hz of a hit ('x'), middle C unless set
     double volume = 1.0;
     double pan = 0.0;     // -1 left .. 1 right; a mono track ignores it
@@ -29,14 +29,14 @@ struct Instrument {
 
 struct Pattern {
     std::string name;
-    int instrument = 0;  // index into MusicSpec::instruments
+    int instrument = 0;  // index into MusicDefinition::instruments
     int steps = 0;       // a whole number of bars
     std::vector<NoteEvent> notes;
 };
 
 // A piece of music (.music): patterns of notes for instruments, laid end to end
 // on parallel lines. A loop's end joins its start with nothing lost.
-struct MusicSpec {
+struct MusicDefinition {
     // A line entry that is one bar of silence, not a pattern.
     static constexpr int kRestBar = -1;
 

@@ -20,7 +20,7 @@ struct Envelope {
 
 // One voice of a sound: an oscillator shaped by an envelope and filters. An effect
 // is a stack of layers; a music instrument plays its layers for every note.
-struct LayerSpec {
+struct LayerDefinition {
     Waveform wave = Waveform::Sine;
     double duty = 0.5;  // share of a square cycle spent high
     // Pitch in Hz, or as multiples of the note's frequency when pitchIsRatio; it
