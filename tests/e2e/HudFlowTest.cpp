@@ -46,18 +46,6 @@ using TOWER = game::TheEnumManager::TOWER;
 constexpr int kWorkshop = 5;
 constexpr float kSlideSeconds = 0.35f;
 
-engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) {
-    if (object.name() == name) {
-        return &object;
-    }
-    for (engine::Transform* child : object.transform().children()) {
-        if (engine::GameObject* found = FindIn(child->gameObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class HudFlowTest : public ::testing::Test {
 protected:
     HudFlowTest() {
@@ -83,18 +71,13 @@ protected:
     }
 
     engine::GameObject& Named(const std::string& name) {
-        for (engine::GameObject* root : harness().runtime().roots()) {
-            if (engine::GameObject* found = FindIn(*root, name)) {
-                return *found;
-            }
+        if (engine::GameObject* found = harness().FindNamed(name, true)) {
+            return *found;
         }
         throw std::runtime_error("nothing is named " + name);
     }
     engine::Button& ButtonNamed(const std::string& name) {
-        if (auto* button = Named(name).GetComponent<engine::Button>()) {
-            return *button;
-        }
-        throw std::runtime_error(name + " is no button");
+        return harness().ButtonNamed(name, true);
     }
     std::string BoardText(const std::string& board) {
         return Named(board).GetComponentInChildren<engine::Text>(true)->text();

@@ -19,18 +19,6 @@ using game::PopupID;
 using game::TheUIManager;
 using SCENE = game::TheEnumManager::SCENE;
 
-engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) {
-    if (object.name() == name) {
-        return &object;
-    }
-    for (engine::Transform* child : object.transform().children()) {
-        if (engine::GameObject* found = FindIn(child->gameObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class LevelMapFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -40,20 +28,8 @@ protected:
     }
     void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
 
-    engine::Button& ButtonNamed(const std::string& name) {
-        for (engine::GameObject* root : harness_.runtime().roots()) {
-            if (engine::GameObject* found = FindIn(*root, name)) {
-                if (auto* button = found->GetComponent<engine::Button>()) {
-                    return *button;
-                }
-            }
-        }
-        ADD_FAILURE() << "no button " << name;
-        throw std::runtime_error("no button " + name);
-    }
-
     void OpenTheMapFromTheMenu() {
-        harness_.Click(ButtonNamed("buStart"));
+        harness_.Click(harness_.ButtonNamed("buStart", true));
         ASSERT_TRUE(harness_.AdvanceUntil(
             [] { return TheUIManager::isLoadingScene(SCENE::LevelSelection); }, 2.0f));
         harness_.Advance(0.9f);  // the cover lifts
@@ -72,7 +48,7 @@ TEST_F(LevelMapFlowTest, ClickingLevelOneOpensReadyForIt) {
     OpenTheMapFromTheMenu();
     game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 7;
     harness_.ClearSounds();
-    harness_.Click(ButtonNamed("1"));
+    harness_.Click(harness_.ButtonNamed("1", true));
     harness_.Advance(0.5f);
     EXPECT_TRUE(ReadyIsOpen());
     EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 0);
@@ -81,7 +57,7 @@ TEST_F(LevelMapFlowTest, ClickingLevelOneOpensReadyForIt) {
 
 TEST_F(LevelMapFlowTest, AHiddenLevelCannotBeOpened) {
     OpenTheMapFromTheMenu();
-    harness_.Click(ButtonNamed("2"));
+    harness_.Click(harness_.ButtonNamed("2", true));
     harness_.Advance(0.5f);
     EXPECT_FALSE(ReadyIsOpen());
     EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 0);
@@ -90,7 +66,7 @@ TEST_F(LevelMapFlowTest, AHiddenLevelCannotBeOpened) {
 TEST_F(LevelMapFlowTest, TheNextLevelOpensOnceThePreviousIsWon) {
     game::TheDataManager::THE_PLAYER_DATA.SetStar(0, 2, game::TheEnumManager::DIFFICUFT::Normal);
     OpenTheMapFromTheMenu();
-    harness_.Click(ButtonNamed("2"));
+    harness_.Click(harness_.ButtonNamed("2", true));
     harness_.Advance(0.5f);
     EXPECT_TRUE(ReadyIsOpen());
     EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 1);

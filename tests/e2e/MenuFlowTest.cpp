@@ -40,21 +40,6 @@ public:
     int opened = 0;
 };
 
-engine::GameObject* FindActive(engine::GameObject& object, const std::string& name) {
-    if (!object.activeInHierarchy()) {
-        return nullptr;
-    }
-    if (object.name() == name) {
-        return &object;
-    }
-    for (engine::Transform* child : object.transform().children()) {
-        if (engine::GameObject* found = FindActive(child->gameObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class MenuFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -67,19 +52,6 @@ protected:
         game::TheEventManager::ClearAllSlotsForTests();
         engine::Application::ClearQuitRequest();
         MainCode_Menu::CHECK_IN = {};
-    }
-
-    // The visible button of that name, in the scene or on an open popup.
-    engine::Button& ButtonNamed(const std::string& name) {
-        for (engine::GameObject* root : harness_.runtime().roots()) {
-            if (engine::GameObject* found = FindActive(*root, name)) {
-                if (auto* button = found->GetComponent<engine::Button>()) {
-                    return *button;
-                }
-            }
-        }
-        ADD_FAILURE() << "no button " << name;
-        throw std::runtime_error("no button " + name);
     }
 
     template <class T>
@@ -107,7 +79,7 @@ TEST_F(MenuFlowTest, EachSceneButtonOpensItsScene) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.button);
         harness_.ClearSounds();
-        harness_.Click(ButtonNamed(c.button));
+        harness_.Click(harness_.ButtonNamed(c.button));
         EXPECT_EQ(harness_.soundsPlayed(), std::vector<std::string>{"Audio/ui_click_next"});
         EXPECT_TRUE(
             harness_.AdvanceUntil([&] { return TheUIManager::isLoadingScene(c.scene); }, 2.0f));
@@ -120,16 +92,16 @@ TEST_F(MenuFlowTest, EachSceneButtonOpensItsScene) {
 
 TEST_F(MenuFlowTest, ThePopupButtonsOpenTheShopTheGiftsAndTheSettings) {
     game::ShopChoice::CHOOSE_PANEL = game::ShopPanel::Gems;
-    harness_.Click(ButtonNamed("buShop"));
+    harness_.Click(harness_.ButtonNamed("buShop"));
     EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Shop));
     EXPECT_EQ(game::ShopChoice::CHOOSE_PANEL, game::ShopPanel::PowerUps);
     TheUIManager::HideAllPopup();
 
-    harness_.Click(ButtonNamed("dailyRewards"));
+    harness_.Click(harness_.ButtonNamed("dailyRewards"));
     EXPECT_TRUE(TheUIManager::IsShowing(PopupID::CheckIn));
     TheUIManager::HideAllPopup();
 
-    harness_.Click(ButtonNamed("buSetting"));
+    harness_.Click(harness_.ButtonNamed("buSetting"));
     EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Setting));
 }
 
@@ -146,7 +118,7 @@ TEST_F(MenuFlowTest, TheBackKeyShowsQuitAgainEvenWhenItIsOpen) {
         EXPECT_EQ(harness_.soundsPlayed(), std::vector<std::string>{"Audio/ui_click_next"});
         EXPECT_EQ(counter.opened, press);
     }
-    harness_.Click(ButtonNamed("buBack"));
+    harness_.Click(harness_.ButtonNamed("buBack"));
     EXPECT_FALSE(TheUIManager::IsShowing(PopupID::Quit));
     EXPECT_FALSE(engine::Application::quitRequested());
 }
@@ -154,7 +126,7 @@ TEST_F(MenuFlowTest, TheBackKeyShowsQuitAgainEvenWhenItIsOpen) {
 TEST_F(MenuFlowTest, QuitOkQuitsHalfASecondLaterEvenWithTheGameClockStopped) {
     harness_.KeyUpEscape();
     engine::Time::SetTimeScale(0.0f);
-    harness_.Click(ButtonNamed("buOk"));
+    harness_.Click(harness_.ButtonNamed("buOk"));
     harness_.Advance(0.4f);
     EXPECT_FALSE(engine::Application::quitRequested());
     harness_.Advance(0.15f);
@@ -163,7 +135,7 @@ TEST_F(MenuFlowTest, QuitOkQuitsHalfASecondLaterEvenWithTheGameClockStopped) {
 }
 
 TEST_F(MenuFlowTest, TheSwitchesFlipTheirLooksAndAreStoredAsMusicAndSound) {
-    harness_.Click(ButtonNamed("buSetting"));
+    harness_.Click(harness_.ButtonNamed("buSetting"));
     auto& setting = PopupController<game::Setting>(PopupID::Setting);
     const auto looksMuted = [](const engine::Button& button) {
         return button.transform().GetChild(0)->gameObject().activeSelf() &&
@@ -189,7 +161,7 @@ TEST_F(MenuFlowTest, TheSwitchesFlipTheirLooksAndAreStoredAsMusicAndSound) {
 }
 
 TEST_F(MenuFlowTest, ReplayIsDimmedAndDoesNothingOutsideTheBattle) {
-    harness_.Click(ButtonNamed("buSetting"));
+    harness_.Click(harness_.ButtonNamed("buSetting"));
     auto& setting = PopupController<game::Setting>(PopupID::Setting);
     EXPECT_EQ(setting.buReplay->gameObject().GetComponent<engine::Image>()->color(),
               game::Setting::kReplayDim);
@@ -241,10 +213,10 @@ TEST_F(MenuFlowTest, TheRatingDialogueLeadsToFeedbackOrToTheStore) {
 }
 
 TEST_F(MenuFlowTest, AboutUsOffersTheResetBehindANotice) {
-    harness_.Click(ButtonNamed("buSetting"));
-    harness_.Click(ButtonNamed("buInfo"));
+    harness_.Click(harness_.ButtonNamed("buSetting"));
+    harness_.Click(harness_.ButtonNamed("buInfo"));
     ASSERT_TRUE(TheUIManager::IsShowing(PopupID::AboutUs));
-    harness_.Click(ButtonNamed("buResetGame"));
+    harness_.Click(harness_.ButtonNamed("buResetGame"));
     EXPECT_TRUE(game::Note::IsShowing());
     EXPECT_EQ(game::Note::eNote, game::NoteID::ResetGame);
 }

@@ -27,21 +27,6 @@ public:
     int closed = 0;
 };
 
-engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) {
-    if (!object.activeInHierarchy()) {
-        return nullptr;
-    }
-    if (object.name() == name) {
-        return &object;
-    }
-    for (engine::Transform* child : object.transform().children()) {
-        if (engine::GameObject* found = FindIn(child->gameObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 class SceneFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,18 +34,6 @@ protected:
         harness_.LoadScene("Menu");
     }
     void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
-
-    engine::Button& ButtonNamed(const std::string& name) {
-        for (engine::GameObject* root : harness_.runtime().roots()) {
-            if (engine::GameObject* found = FindIn(*root, name)) {
-                if (auto* button = found->GetComponent<engine::Button>()) {
-                    return *button;
-                }
-            }
-        }
-        ADD_FAILURE() << "no button " << name;
-        throw std::runtime_error("no button " + name);
-    }
 
     // Long enough for the cover, the load and the uncover.
     void WaitForTheSceneChange() { harness_.Advance(0.9f); }
@@ -70,7 +43,7 @@ protected:
 
 TEST_F(SceneFlowTest, TheMenuLeadsToTheLevelMapAndItsBackButtonReturns) {
     harness_.ClearSounds();
-    harness_.Click(ButtonNamed("buStart"));
+    harness_.Click(harness_.ButtonNamed("buStart"));
     EXPECT_EQ(harness_.soundsPlayed(), std::vector<std::string>{"Audio/ui_click_next"});
     EXPECT_TRUE(game::Loading::Instance()->isCovering());
     WaitForTheSceneChange();
@@ -78,7 +51,7 @@ TEST_F(SceneFlowTest, TheMenuLeadsToTheLevelMapAndItsBackButtonReturns) {
     EXPECT_FALSE(game::Loading::Instance()->isCovering());
 
     harness_.ClearSounds();
-    harness_.Click(ButtonNamed("buBack"));
+    harness_.Click(harness_.ButtonNamed("buBack"));
     EXPECT_EQ(harness_.soundsPlayed(), std::vector<std::string>{"Audio/ui_click_back"});
     WaitForTheSceneChange();
     EXPECT_TRUE(TheUIManager::isLoadingScene(SCENE::Menu));
@@ -90,7 +63,7 @@ TEST_F(SceneFlowTest, EveryLaterScreenHasAWayBackToTheMenu) {
         TheUIManager::Instance()->LoadScene(scene, false);
         WaitForTheSceneChange();
         ASSERT_TRUE(TheUIManager::isLoadingScene(scene));
-        harness_.Click(ButtonNamed("buBack"));
+        harness_.Click(harness_.ButtonNamed("buBack"));
         WaitForTheSceneChange();
         EXPECT_TRUE(TheUIManager::isLoadingScene(SCENE::Menu));
     }

@@ -43,21 +43,6 @@ constexpr float kSettleSeconds = 0.35f;
 // The cover, the load and the uncovering fade of a scene change.
 constexpr float kSceneChangeSeconds = 0.9f;
 
-engine::GameObject* FindActive(engine::GameObject& object, const std::string& name) {
-    if (!object.activeInHierarchy()) {
-        return nullptr;
-    }
-    if (object.name() == name) {
-        return &object;
-    }
-    for (engine::Transform* child : object.transform().children()) {
-        if (engine::GameObject* found = FindActive(child->gameObject(), name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 int HeartsLeft() {
     const game::TheLevel* level = game::TheLevel::Instance();
     return level != nullptr ? level->iCurrentHeart : -1;
@@ -97,10 +82,8 @@ protected:
 
     // The visible object of that name, in the scene or on an open popup.
     engine::GameObject& Visible(const std::string& name) {
-        for (engine::GameObject* root : harness().runtime().roots()) {
-            if (engine::GameObject* found = FindActive(*root, name)) {
-                return *found;
-            }
+        if (engine::GameObject* found = harness().FindNamed(name)) {
+            return *found;
         }
         throw std::runtime_error("nothing visible named " + name);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -113,6 +114,45 @@ bool Harness::Logged(const std::string& text) const {
 
 std::vector<std::string> Harness::soundsPlayed() const {
     return platform_.recordingMixer().effectsPlayed();
+}
+
+namespace {
+
+engine::GameObject* FindUnder(engine::GameObject& object, const std::string& name,
+                              bool includeInactive) {
+    if (!includeInactive && !object.activeInHierarchy()) {
+        return nullptr;
+    }
+    if (object.name() == name) {
+        return &object;
+    }
+    for (engine::Transform* child : object.transform().children()) {
+        if (engine::GameObject* found = FindUnder(child->gameObject(), name, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* Harness::FindNamed(const std::string& name, bool includeInactive) const {
+    for (engine::GameObject* root : runtime_->roots()) {
+        if (engine::GameObject* found = FindUnder(*root, name, includeInactive)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::Button& Harness::ButtonNamed(const std::string& name, bool includeInactive) const {
+    if (engine::GameObject* found = FindNamed(name, includeInactive)) {
+        if (auto* button = found->GetComponent<engine::Button>()) {
+            return *button;
+        }
+    }
+    ADD_FAILURE() << "no button " << name;
+    throw std::runtime_error("no button " + name);
 }
 
 }  // namespace testing_support

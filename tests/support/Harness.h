@@ -11,7 +11,8 @@
 
 namespace engine {
 class Button;
-}
+class GameObject;
+}  // namespace engine
 
 namespace testing_support {
 
@@ -61,6 +62,11 @@ public:
     void TapScreen(float x, float y);
     // A press and release on the centre of the button's rectangle.
     void Click(const engine::Button& button);
+    // The first object of that name under the roots, depth first; only visible (active)
+    // objects unless includeInactive. Null when there is none.
+    engine::GameObject* FindNamed(const std::string& name, bool includeInactive = false) const;
+    // The button on the object of that name; fails the test and throws when there is none.
+    engine::Button& ButtonNamed(const std::string& name, bool includeInactive = false) const;
     void KeyUpEscape();
 
     const std::vector<LogLine>& logLines() const { return log_; }
