@@ -2,14 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEnumManager.h"
-#include "game/screens/ThePopupManager.h"
+#include "game/scenes/SceneFrame.h"
 #include "game/screens/TheUIManager.h"
 #include "game/screens/UiWidgets.h"
 #include "game/services/TheMusic.h"
@@ -23,22 +20,7 @@ using SCENE = TheEnumManager::SCENE;
 constexpr engine::Vector2 kButtonSize{300.0f, 96.0f};
 
 void BuildEndGame() {
-    auto& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
-    if (ThePopupManager* popups = ThePopupManager::Instance()) {
-        popups->SetCameraForPopupCanvas(camera);
-    }
-    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-    canvas.SetLayer(engine::Layer::UI);
-    canvas.AddComponent<engine::Canvas>();
-    ui_widgets::AddStretched(canvas, "Background")
-        .AddComponent<engine::Image>()
-        .SetSprite("ground_GlassMap");
-    engine::GameObject& ribbon =
-        ui_widgets::AddWidget(canvas, "Ribbon", {0.0f, 230.0f}, {640.0f, 140.0f});
-    ribbon.AddComponent<engine::Image>().SetSprite("popup_title_ribbon");
-    ribbon.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    ui_widgets::AddLabel(ribbon, "txtTitle", {0.0f, 6.0f}, {560.0f, 100.0f}, "Congratulations!",
-                         52);
+    engine::GameObject& canvas = BuildSceneFrame("Congratulations!", 230.0f, 52);
     ui_widgets::AddLabel(canvas, "txtMessage", {0.0f, 90.0f}, {900.0f, 120.0f},
                          "You have defended every land of Velmora.", 40);
 

@@ -4,12 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEnumManager.h"
-#include "game/screens/ThePopupManager.h"
+#include "game/scenes/SceneFrame.h"
 #include "game/screens/TheUIManager.h"
 #include "game/screens/UiWidgets.h"
 
@@ -29,22 +26,7 @@ void GoTo(SCENE scene, bool isBack) {
 
 // Camera, canvas, background and title; returns the canvas for the scene's buttons.
 engine::GameObject& BuildFrame(SCENE scene) {
-    auto& camera = engine::GameObject::Create("Main Camera").AddComponent<engine::Camera>();
-    if (ThePopupManager* popups = ThePopupManager::Instance()) {
-        popups->SetCameraForPopupCanvas(camera);
-    }
-    engine::GameObject& canvas = engine::GameObject::Create("Canvas");
-    canvas.SetLayer(engine::Layer::UI);
-    canvas.AddComponent<engine::Canvas>();
-    ui_widgets::AddStretched(canvas, "Background")
-        .AddComponent<engine::Image>()
-        .SetSprite("ground_GlassMap");
-    engine::GameObject& ribbon =
-        ui_widgets::AddWidget(canvas, "Ribbon", {0.0f, 220.0f}, {640.0f, 140.0f});
-    ribbon.AddComponent<engine::Image>().SetSprite("popup_title_ribbon");
-    ribbon.GetComponent<engine::Image>()->SetRaycastTarget(false);
-    ui_widgets::AddLabel(ribbon, "txtTitle", {0.0f, 6.0f}, {560.0f, 100.0f}, ToString(scene), 56);
-    return canvas;
+    return BuildSceneFrame(ToString(scene), 220.0f, 56);
 }
 
 void BuildWithBackButton(SCENE scene) {
