@@ -1,17 +1,12 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <set>
+#include "BenchBattle.h"
+
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/io/Application.h"
-#include "engine/io/Resources.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/TheLevel.h"
@@ -20,7 +15,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // Waves from 21 on send 4 road slots of 24 enemies.
 constexpr int kLateWave = 21;
@@ -43,48 +37,6 @@ constexpr const char* kLateWaveLevel = R"({
   "TowerPos": []
 })";
 
-// A data folder and an asset root of its own: the bench level comes first, the
-// shipped assets give the tables and the looks.
-class BenchFolders {
-public:
-    BenchFolders()
-        : root_(fs::temp_directory_path() / ("velmora-battle-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(root_ / "assets" / "Levels");
-        std::ofstream(root_ / "assets" / "Levels" / "LEVEL_1.json") << kLateWaveLevel;
-        std::vector<fs::path> roots{root_ / "assets"};
-        const std::vector<fs::path> shipped = engine::Resources::roots();
-        roots.insert(roots.end(), shipped.begin(), shipped.end());
-        engine::Resources::SetRoots(std::move(roots));
-        engine::Application::SetPersistentDataPathOverride(root_ / "data");
-        // The missing-look warnings of unfinished content are not the bench's business.
-        engine::Debug::SetCapture([](engine::LogLevel, const std::string&) {});
-    }
-    ~BenchFolders() {
-        engine::Debug::SetCapture(nullptr);
-        engine::Application::SetPersistentDataPathOverride({});
-        engine::Resources::SetRoots({});
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    BenchFolders(const BenchFolders&) = delete;
-    BenchFolders& operator=(const BenchFolders&) = delete;
-
-private:
-    fs::path root_;
-};
-
-// Distinct enemies on the road (the live list may hold a first-life enemy twice).
-int WalkingEnemies() {
-    std::set<const game::Enemy*> walking;
-    for (const engine::Ref<game::Enemy>& enemy :
-         game::TheObjPoolingManager::Instance()->LIST_ENEMY_IN_GAMEPLAY) {
-        if (enemy && enemy->isStatus(game::Enemy::STATUS::Moving)) {
-            walking.insert(enemy.get());
-        }
-    }
-    return static_cast<int>(walking.size());
-}
-
 // The battle scene with wave 21 fully spawned and walking.
 void StartLateWave(engine::Runtime& runtime) {
     game::BootGame();
@@ -96,18 +48,20 @@ void StartLateWave(engine::Runtime& runtime) {
     level.iCurrentWave = kLateWave - 1;
     level.ConfigWave();
     level.HideAllRoadMark();
-    for (int frame = 0; frame < 60 * 60 && WalkingEnemies() < kLateWaveEnemies; ++frame) {
+    for (int frame = 0;
+         frame < 60 * 60 && static_cast<int>(bench::WalkingEnemies().size()) < kLateWaveEnemies;
+         ++frame) {
         engine::RunFrames(runtime, 1);
     }
 }
 
 // One battle frame (headless: no drawing) while the 96 enemies of a late wave walk.
 void BM_BattleFrameWithAFullLateWave(benchmark::State& state) {
-    const BenchFolders folders;
+    const bench::BenchLevelFolder folders("battle-bench", kLateWaveLevel);
     engine::HeadlessPlatform platform;
     engine::Runtime runtime(platform);
     StartLateWave(runtime);
-    const int walkingAtStart = WalkingEnemies();
+    const auto walkingAtStart = static_cast<double>(bench::WalkingEnemies().size());
     if (walkingAtStart < kLateWaveEnemies) {
         state.SkipWithError("the late wave did not reach 96 walking enemies");
         return;
@@ -116,7 +70,7 @@ void BM_BattleFrameWithAFullLateWave(benchmark::State& state) {
         runtime.RunFrame();
     }
     state.counters["walking_at_start"] = walkingAtStart;
-    state.counters["walking_at_end"] = WalkingEnemies();
+    state.counters["walking_at_end"] = static_cast<double>(bench::WalkingEnemies().size());
 }
 BENCHMARK(BM_BattleFrameWithAFullLateWave)
     ->Iterations(kFramesPerRun)

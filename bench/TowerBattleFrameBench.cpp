@@ -1,19 +1,14 @@
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include "BenchBattle.h"
+
 #include <limits>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/io/Application.h"
-#include "engine/io/Resources.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/TheLevel.h"
@@ -23,7 +18,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using TOWER = game::TheEnumManager::TOWER;
 using TOWER_LEVEL = game::TheEnumManager::TOWER_LEVEL;
 using ITEMS_POOLING = game::TheEnumManager::ITEMS_POOLING;
@@ -54,46 +48,6 @@ constexpr TOWER kKinds[] = {TOWER::tower_archer,         TOWER::tower_magic,  TO
                             TOWER::tower_rocket_laucher, TOWER::tower_gunmen, TOWER::tower_poison,
                             TOWER::tower_cannonner};
 
-// A data folder and an asset root of its own: the bench level comes first, the
-// shipped assets give the tables and the looks.
-class BenchFolders {
-public:
-    BenchFolders()
-        : root_(fs::temp_directory_path() / ("velmora-tower-bench-" + std::to_string(getpid()))) {
-        fs::create_directories(root_ / "assets" / "Levels");
-        std::ofstream(root_ / "assets" / "Levels" / "LEVEL_1.json") << kTowerBattleLevel;
-        std::vector<fs::path> roots{root_ / "assets"};
-        const std::vector<fs::path> shipped = engine::Resources::roots();
-        roots.insert(roots.end(), shipped.begin(), shipped.end());
-        engine::Resources::SetRoots(std::move(roots));
-        engine::Application::SetPersistentDataPathOverride(root_ / "data");
-        engine::Debug::SetCapture([](engine::LogLevel, const std::string&) {});
-    }
-    ~BenchFolders() {
-        engine::Debug::SetCapture(nullptr);
-        engine::Application::SetPersistentDataPathOverride({});
-        engine::Resources::SetRoots({});
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    BenchFolders(const BenchFolders&) = delete;
-    BenchFolders& operator=(const BenchFolders&) = delete;
-
-private:
-    fs::path root_;
-};
-
-std::set<game::Enemy*> WalkingEnemies() {
-    std::set<game::Enemy*> walking;
-    for (const engine::Ref<game::Enemy>& enemy :
-         game::TheObjPoolingManager::Instance()->LIST_ENEMY_IN_GAMEPLAY) {
-        if (enemy && enemy->isStatus(game::Enemy::STATUS::Moving)) {
-            walking.insert(enemy.get());
-        }
-    }
-    return walking;
-}
-
 int ProjectilesInFlight() {
     int flying = 0;
     for (ITEMS_POOLING eItem : {ITEMS_POOLING::Bullet_TowerArcher, ITEMS_POOLING::Bullet_TowerMagic,
@@ -117,8 +71,8 @@ bool StartLateWave(engine::Runtime& runtime) {
     level.ConfigWave();
     level.HideAllRoadMark();
     for (int frame = 0; frame < 60 * 60; ++frame) {
-        if (WalkingEnemies().size() >= kLateWaveEnemies) {
-            for (game::Enemy* enemy : WalkingEnemies()) {
+        if (bench::WalkingEnemies().size() >= kLateWaveEnemies) {
+            for (game::Enemy* enemy : bench::WalkingEnemies()) {
                 enemy->m_enemyData.iHP = std::numeric_limits<std::int32_t>::max() / 2;
             }
             return true;
@@ -148,7 +102,7 @@ void BuildTowers() {
 // One battle frame (headless: no drawing) at peak load: the 96 enemies of a late
 // wave walking past 30 towers that fire, with their projectiles in flight.
 void BM_BattleFrameWithThirtyTowersFiring(benchmark::State& state) {
-    const BenchFolders folders;
+    const bench::BenchLevelFolder folders("tower-bench", kTowerBattleLevel);
     engine::HeadlessPlatform platform;
     engine::Runtime runtime(platform);
     if (!StartLateWave(runtime)) {
@@ -157,13 +111,13 @@ void BM_BattleFrameWithThirtyTowersFiring(benchmark::State& state) {
     }
     BuildTowers();
     engine::RunFrames(runtime, kWarmUpFrames);
-    const auto walkingAtStart = static_cast<double>(WalkingEnemies().size());
+    const auto walkingAtStart = static_cast<double>(bench::WalkingEnemies().size());
     const auto flyingAtStart = static_cast<double>(ProjectilesInFlight());
     for (auto _ : state) {
         runtime.RunFrame();
     }
     state.counters["walking_at_start"] = walkingAtStart;
-    state.counters["walking_at_end"] = static_cast<double>(WalkingEnemies().size());
+    state.counters["walking_at_end"] = static_cast<double>(bench::WalkingEnemies().size());
     state.counters["projectiles_at_start"] = flyingAtStart;
     state.counters["projectiles_at_end"] = static_cast<double>(ProjectilesInFlight());
 }
