@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/platform/sdl/SdlWindow.h"
+#include "engine/platform/sdl/TriangleClip.h"
 
 namespace engine {
 
@@ -94,6 +95,11 @@ void Painter::DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> ve
     if (texture != batchTexture_) {
         Flush();
         batchTexture_ = texture;
+    }
+    const TriangleClip clip(mapping().area());
+    if (!clip.ContainsAll(vertices)) {
+        clip.Append(vertices, indices, batchVertices_, batchIndices_);
+        return;
     }
     const auto first = static_cast<int>(batchVertices_.size());
     batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());

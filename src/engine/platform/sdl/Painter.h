@@ -41,7 +41,7 @@ public:
     // A vertex at a reference point; uv in texture fractions (v down).
     SDL_Vertex Vertex(Vector2 reference, SDL_Color color, Vector2 uv = {}) const;
     // Triangles, untextured when the texture is null; indices count from the
-    // first of these vertices.
+    // first of these vertices. What lies outside the game area is cut off here.
     void DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                        std::span<const int> indices);
     // Sends what is held back; due before the picture is read or shown.
