@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -53,6 +54,9 @@ void SdlPlatform::PollInput(InputState& input) {
     const Clock::time_point now = Clock::now();
     frameStep_ = frameStart_ ? std::chrono::duration<float>(now - *frameStart_).count() : 0.0f;
     frameStart_ = now;
+    if (std::exchange(pictureWaiting_, false)) {
+        window_->Present();
+    }
     input_->Poll(input);
     if (input.f11Released) {
         window_->ToggleFullscreen();
@@ -84,7 +88,8 @@ void SdlPlatform::Draw(Runtime& runtime) {
     if (screenshotFile_) {
         TakeScreenshot();
     }
-    window_->Present();
+    window_->Submit();
+    pictureWaiting_ = true;
     text_->EndFrame();
     if (frameStart_) {
         const float milliseconds =

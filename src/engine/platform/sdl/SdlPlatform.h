@@ -30,8 +30,11 @@ class WorldDrawer;
 // the pointer, and plays sound through SDL_mixer. Closing the window asks the
 // application to quit, so the game's own quit path runs. F3 shows frame times.
 //
-// A frame's time runs from its input poll to the end of its drawing; the wait for
-// the next frame is not part of it.
+// A frame's picture is handed to the renderer at the end of the frame and shown
+// at the start of the next one, so that a software renderer's threads fill it in
+// while the game waits for the next frame, as a GPU would. A frame's time runs
+// from showing the previous picture, through input and the update, to handing
+// over its own; the wait for the next frame is not part of it.
 class SdlPlatform : public Platform {
 public:
     // Throws std::runtime_error, with the reason, when there is no display.
@@ -75,6 +78,7 @@ private:
     FrameStats recentStats_;
     FrameStats runStats_;
     std::optional<Clock::time_point> frameStart_;
+    bool pictureWaiting_ = false;
     float frameStep_ = 0.0f;
     std::optional<std::filesystem::path> screenshotFile_;
     std::optional<bool> screenshotSaved_;

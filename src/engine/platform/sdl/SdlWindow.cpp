@@ -44,6 +44,9 @@ SdlWindow::SdlWindow() {
         throw std::runtime_error("Could not create a renderer: " + reason);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (rendererName().starts_with("opengl")) {
+        flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+    }
 }
 
 SdlWindow::~SdlWindow() {
@@ -110,6 +113,13 @@ bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) const {
         return false;
     }
     return true;
+}
+
+void SdlWindow::Submit() {
+    SDL_RenderFlush(renderer_);
+    if (flushGl_ != nullptr) {
+        flushGl_();
+    }
 }
 
 void SdlWindow::Present() {

@@ -29,8 +29,11 @@ public:
     // Follows the window's current size, clears it (bars black, game area to the
     // background colour) and limits drawing to the game area.
     void BeginFrame(Color background);
-    // Writes what was drawn since BeginFrame to a PNG file; call before Present.
+    // Writes what was drawn since BeginFrame to a PNG file; call before Submit.
     bool SaveScreenshot(const std::filesystem::path& file) const;
+    // Hands what was drawn since BeginFrame to the renderer, which may go on
+    // rasterising it on threads of its own; Present then shows it.
+    void Submit();
     void Present();
 
     void ToggleFullscreen();
@@ -43,6 +46,8 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    // glFlush of an OpenGL renderer: it starts the rasteriser without waiting.
+    void (*flushGl_)() = nullptr;
     ScreenMapping mapping_;
 };
 
