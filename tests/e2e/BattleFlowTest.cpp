@@ -9,7 +9,6 @@
 #include <limits>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,7 +18,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
-#include "engine/io/Resources.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
@@ -28,9 +26,14 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/screens/TheUIManager.h"
+#include "support/Battles.h"
 #include "support/Harness.h"
 
 namespace {
+
+using testing_support::BattleCoins;
+using testing_support::PlacementBoard;
+using testing_support::RunningLevel;
 
 using game::Enemy;
 using game::PopupID;
@@ -57,22 +60,6 @@ constexpr float kWaveTimeout = 120.0f;
 constexpr float kCountdownGameSeconds = 10.0f;
 constexpr float kOneFrame = 1.0f / 60.0f;
 
-// The fixture levels are found before the shipped ones; the shipped assets still
-// give the tables and the enemy and effect looks.
-class FixtureAssets {
-public:
-    FixtureAssets() {
-        std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
-                                                 "fixtures"};
-        const std::vector<std::filesystem::path> shipped = engine::Resources::roots();
-        roots.insert(roots.end(), shipped.begin(), shipped.end());
-        engine::Resources::SetRoots(std::move(roots));
-    }
-    ~FixtureAssets() { engine::Resources::SetRoots({}); }
-    FixtureAssets(const FixtureAssets&) = delete;
-    FixtureAssets& operator=(const FixtureAssets&) = delete;
-};
-
 // What one wave looked like from the field.
 struct WaveRecord {
     std::int32_t wave = 0;
@@ -91,26 +78,14 @@ protected:
         harness_.reset();
         harness_ = std::make_unique<testing_support::Harness>();
         harness().Frames(1);  // the data manager reads the tables and the player record
-        game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = levelNumber - 1;
-        harness().LoadScene("Gameplay");
-        harness().Frames(1);
+        testing_support::OpenBattle(harness(), levelNumber);
     }
 
     testing_support::Harness& harness() { return *harness_; }
 
-    static TheLevel& Level() {
-        TheLevel* level = TheLevel::Instance();
-        if (level == nullptr) {
-            throw std::runtime_error("no level controller is running");
-        }
-        return *level;
-    }
-
-    static std::int32_t Coins() { return Level().iOriginalCoin.Value(); }
-
     static std::vector<int> ShownMarks() {
         std::vector<int> shown;
-        const auto& marks = Level().LIST_STARTING_MARK;
+        const auto& marks = RunningLevel().LIST_STARTING_MARK;
         for (std::size_t i = 0; i < marks.size(); ++i) {
             if (marks[i] && marks[i]->gameObject().activeInHierarchy()) {
                 shown.push_back(static_cast<int>(i));
@@ -120,7 +95,7 @@ protected:
     }
 
     static engine::Vector2 MarkPosition(int index) {
-        return Level()
+        return RunningLevel()
             .LIST_STARTING_MARK.at(static_cast<std::size_t>(index))
             ->transform()
             .position();
@@ -146,7 +121,7 @@ protected:
 
     // The road whose start is nearest: the fixture roads are far apart.
     static int RoadOf(const Enemy& enemy) {
-        const auto& roads = Level().LIST_THE_ROAD;
+        const auto& roads = RunningLevel().LIST_THE_ROAD;
         int best = -1;
         float bestDistance = std::numeric_limits<float>::max();
         for (std::size_t i = 0; i < roads.size(); ++i) {
@@ -160,9 +135,9 @@ protected:
     }
 
     static std::vector<int> SlotRoads() {
-        const auto& roads = Level().LIST_THE_ROAD;
+        const auto& roads = RunningLevel().LIST_THE_ROAD;
         std::vector<int> slots;
-        for (const engine::Ref<game::TheRoad>& road : Level().LIST_ROAD_OF_THIS_WAVE) {
+        for (const engine::Ref<game::TheRoad>& road : RunningLevel().LIST_ROAD_OF_THIS_WAVE) {
             slots.push_back(
                 static_cast<int>(std::find(roads.begin(), roads.end(), road) - roads.begin()));
         }
@@ -172,7 +147,7 @@ protected:
     // Calls the wave at once on one of its shown marks and lets its enemies walk
     // through, until the level has configured the next wave.
     WaveRecord PlayWaveThrough(std::size_t shownMark = 0) {
-        TheLevel& level = Level();
+        TheLevel& level = RunningLevel();
         WaveRecord record;
         record.wave = level.iCurrentWave;
         record.slotRoads = SlotRoads();
@@ -202,7 +177,7 @@ protected:
 
     void PlayUntilWave(std::int32_t wave) {
         harness().AdvanceUntil([] { return !ShownMarks().empty(); }, 2.0f);
-        while (Level().iCurrentWave < wave && !HasFailure()) {
+        while (RunningLevel().iCurrentWave < wave && !HasFailure()) {
             PlayWaveThrough();
         }
     }
@@ -226,7 +201,8 @@ protected:
         EXPECT_TRUE(TheUIManager::IsShowing(popup));
     }
 
-    FixtureAssets assets_;
+    testing_support::FixturesFirst fixtures_{std::filesystem::path(__FILE__).parent_path() /
+                                             "fixtures"};
     std::unique_ptr<testing_support::Harness> harness_;
 };
 
@@ -239,8 +215,8 @@ TEST_F(BattleFlowTest, TheBattleStartsWithTheLevelsCoinsAndHearts) {
     for (const Case& c : {Case{kLongRoadOneWave, 100, 10}, Case{kShortRoadThreeHearts, 60, 3}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         StartBattle(c.level);
-        EXPECT_EQ(Coins(), c.coins);
-        EXPECT_EQ(Level().iCurrentHeart, c.hearts);
+        EXPECT_EQ(BattleCoins(), c.coins);
+        EXPECT_EQ(RunningLevel().iCurrentHeart, c.hearts);
         EXPECT_TRUE(StatusIs(GAME_STATUS::Playing));
     }
 }
@@ -251,12 +227,12 @@ TEST_F(BattleFlowTest, TheFirstMarksShowOneSecondAfterTheStartAndWaitForATap) {
     EXPECT_TRUE(ShownMarks().empty());
     harness().Advance(0.15f);
     EXPECT_EQ(ShownMarks(), std::vector<int>{0});
-    EXPECT_EQ(Level().iCurrentWave, 1);
+    EXPECT_EQ(RunningLevel().iCurrentWave, 1);
 
     // The first wave has no countdown: nothing comes until the player taps.
     harness().Advance(30.0f);
     EXPECT_EQ(ShownMarks(), std::vector<int>{0});
-    EXPECT_EQ(Level().iTotalNumberEnemyOfWave, 0);
+    EXPECT_EQ(RunningLevel().iTotalNumberEnemyOfWave, 0);
     EXPECT_TRUE(LiveEnemies().empty());
 }
 
@@ -265,18 +241,18 @@ TEST_F(BattleFlowTest, ATapOnTheMarkStartsTheWaveHalfASecondLater) {
     harness().Advance(1.1f);
     TapMark(0);
     EXPECT_TRUE(ShownMarks().empty());
-    EXPECT_EQ(Coins(), 100) << "calling the first wave pays nothing";
+    EXPECT_EQ(BattleCoins(), 100) << "calling the first wave pays nothing";
 
     harness().Advance(0.4f);
-    EXPECT_FALSE(Level().bIsStartingWave);
+    EXPECT_FALSE(RunningLevel().bIsStartingWave);
     harness().Advance(0.15f);
-    EXPECT_TRUE(Level().bIsStartingWave);
+    EXPECT_TRUE(RunningLevel().bIsStartingWave);
 
     // Half a second after the start the wave's 20 enemies are counted and the first walks.
     harness().Advance(0.4f);
     EXPECT_TRUE(LiveEnemies().empty());
     harness().Advance(0.1f);
-    EXPECT_EQ(Level().iTotalNumberEnemyOfWave, 20);
+    EXPECT_EQ(RunningLevel().iTotalNumberEnemyOfWave, 20);
     EXPECT_FALSE(LiveEnemies().empty());
 }
 
@@ -298,14 +274,14 @@ TEST_F(BattleFlowTest, EnemiesThatReachTheEndCostHeartsAndTheLastHeartLosesTheBa
         TapMark(0);
 
         ASSERT_TRUE(
-            harness().AdvanceUntil([&] { return Level().iCurrentHeart < c.hearts; }, 30.0f));
-        EXPECT_EQ(Level().iCurrentHeart, c.hearts - 1);
-        EXPECT_EQ(Coins(), 60) << "an enemy that walks through pays nothing";
+            harness().AdvanceUntil([&] { return RunningLevel().iCurrentHeart < c.hearts; }, 30.0f));
+        EXPECT_EQ(RunningLevel().iCurrentHeart, c.hearts - 1);
+        EXPECT_EQ(BattleCoins(), 60) << "an enemy that walks through pays nothing";
         EXPECT_TRUE(StatusIs(GAME_STATUS::Playing));
 
         ASSERT_TRUE(harness().AdvanceUntil([] { return !StatusIs(GAME_STATUS::Playing); }, 60.0f));
         EXPECT_TRUE(StatusIs(GAME_STATUS::Gameover));
-        EXPECT_EQ(Level().iCurrentHeart, 0);
+        EXPECT_EQ(RunningLevel().iCurrentHeart, 0);
 
         // Nobody walks on once the battle is lost (the wave's later enemies still
         // appear, and stand where they appear).
@@ -316,7 +292,7 @@ TEST_F(BattleFlowTest, EnemiesThatReachTheEndCostHeartsAndTheLastHeartLosesTheBa
         ExpectPopupTwoSecondsLater(PopupID::Gameover);
         harness().Advance(3.0f);
         EXPECT_TRUE(StatusIs(GAME_STATUS::Gameover)) << "the win check must fail without hearts";
-        EXPECT_EQ(Level().iCurrentHeart, 0);
+        EXPECT_EQ(RunningLevel().iCurrentHeart, 0);
         for (const auto& [enemy, at] : standing) {
             ASSERT_TRUE(enemy);
             EXPECT_EQ(enemy->CurrentPos(), at);
@@ -331,11 +307,11 @@ TEST_F(BattleFlowTest, KillingEveryEnemyOfTheLastWaveWinsAFifthOfASecondLater) {
     ASSERT_TRUE(harness().AdvanceUntil(
         [] {
             KillEveryEnemyInReach();
-            return Level().iCurrentWave > Level().iMAX_WAVE_CONFIG;
+            return RunningLevel().iCurrentWave > RunningLevel().iMAX_WAVE_CONFIG;
         },
         60.0f));
-    EXPECT_EQ(Level().iTotalNumberEnemyOfWave, 0);
-    EXPECT_EQ(Level().iCurrentHeart, 10);
+    EXPECT_EQ(RunningLevel().iTotalNumberEnemyOfWave, 0);
+    EXPECT_EQ(RunningLevel().iCurrentHeart, 10);
 
     harness().Advance(0.15f);
     EXPECT_TRUE(StatusIs(GAME_STATUS::Playing));
@@ -380,7 +356,7 @@ TEST_F(BattleFlowTest, WaveShapesAndRoadSlotsOnATwoRoadLevel) {
         EXPECT_EQ(played.heartsLost, waves[i].enemies);
         EXPECT_EQ(played.walkers, waves[i].walkers);
     }
-    EXPECT_EQ(Level().iCurrentWave, 13);
+    EXPECT_EQ(RunningLevel().iCurrentWave, 13);
 }
 
 TEST_F(BattleFlowTest, TwoMarksOfOneWaveStartItOnce) {
@@ -405,13 +381,13 @@ TEST_F(BattleFlowTest, CallingAWaveEarlyPaysTheBonusFromTheSecondWaveOn) {
     };
     for (const Case& c : {Case{1, 0}, Case{2, bonus}, Case{3, bonus}}) {
         SCOPED_TRACE("wave " + std::to_string(c.wave));
-        ASSERT_EQ(Level().iCurrentWave, c.wave);
+        ASSERT_EQ(RunningLevel().iCurrentWave, c.wave);
         const std::vector<int> shown = ShownMarks();
         ASSERT_FALSE(shown.empty());
-        const std::int32_t coins = Coins();
+        const std::int32_t coins = BattleCoins();
         TapMark(shown.front());
-        EXPECT_EQ(Coins() - coins, c.bonus);
-        harness().AdvanceUntil([&] { return Level().iCurrentWave != c.wave; }, kWaveTimeout);
+        EXPECT_EQ(BattleCoins() - coins, c.bonus);
+        harness().AdvanceUntil([&] { return RunningLevel().iCurrentWave != c.wave; }, kWaveTimeout);
     }
 }
 
@@ -426,14 +402,15 @@ TEST_F(BattleFlowTest, DoubleSpeedHalvesTheCountdownOfAMarkLeftAlone) {
         StartBattle(kTwoRoadsTwelveWaves);
         PlayUntilWave(2);
         ASSERT_FALSE(ShownMarks().empty());
-        const std::int32_t coins = Coins();
+        const std::int32_t coins = BattleCoins();
         engine::Time::SetTimeScale(c.timeScale);
 
         const float shownFor = SecondsUntil([] { return ShownMarks().empty(); }, 30.0f);
         EXPECT_NEAR(shownFor, c.realSeconds, 2 * kOneFrame);
-        EXPECT_EQ(Coins(), coins) << "a countdown that runs out pays no bonus";
+        EXPECT_EQ(BattleCoins(), coins) << "a countdown that runs out pays no bonus";
         // The wave starts half a second of game time after the marks are gone.
-        const float startedAfter = SecondsUntil([] { return Level().bIsStartingWave; }, 5.0f);
+        const float startedAfter =
+            SecondsUntil([] { return RunningLevel().bIsStartingWave; }, 5.0f);
         EXPECT_NEAR(startedAfter, 0.5f / c.timeScale, 2 * kOneFrame);
         engine::Time::SetTimeScale(1.0f);
     }

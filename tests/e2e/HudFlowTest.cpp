@@ -7,15 +7,12 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -31,6 +28,7 @@
 #include "game/skills/TheSkillManager.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
+#include "support/Battles.h"
 #include "support/Harness.h"
 
 namespace {
@@ -48,26 +46,16 @@ constexpr float kSlideSeconds = 0.35f;
 
 class HudFlowTest : public ::testing::Test {
 protected:
-    HudFlowTest() {
-        std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
-                                                 "fixtures"};
-        const std::vector<std::filesystem::path> shipped = engine::Resources::roots();
-        roots.insert(roots.end(), shipped.begin(), shipped.end());
-        engine::Resources::SetRoots(std::move(roots));
-    }
     ~HudFlowTest() override {
         harness_.reset();
-        engine::Resources::SetRoots({});
         game::TheEventManager::ClearAllSlotsForTests();
     }
 
     void StartBattle() {
         harness().Frames(1);  // the data manager reads the tables and the player record
-        auto& player = game::TheDataManager::THE_PLAYER_DATA;
-        player.iCurrentLevel = kWorkshop - 1;
-        player.SetUnlockTower(TOWER::tower_archer, true);
-        harness().LoadScene("Gameplay");
-        harness().Frames(2);
+        game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(TOWER::tower_archer, true);
+        testing_support::OpenBattle(harness(), kWorkshop);
+        harness().Frames(1);
     }
 
     engine::GameObject& Named(const std::string& name) {
@@ -98,6 +86,8 @@ protected:
     }
 
 private:
+    testing_support::FixturesFirst fixtures_{std::filesystem::path(__FILE__).parent_path() /
+                                             "fixtures"};
     std::unique_ptr<testing_support::Harness> harness_;
 };
 

@@ -7,7 +7,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
-#include "engine/io/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,6 +28,7 @@
 #include "game/towers/Soldier.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/Tower.h"
+#include "support/Battles.h"
 #include "support/Harness.h"
 
 namespace {
@@ -50,25 +49,14 @@ constexpr float kSlideSeconds = 0.35f;
 
 class SkillFlowTest : public ::testing::Test {
 protected:
-    SkillFlowTest() {
-        std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
-                                                 "fixtures"};
-        const std::vector<std::filesystem::path> shipped = engine::Resources::roots();
-        roots.insert(roots.end(), shipped.begin(), shipped.end());
-        engine::Resources::SetRoots(std::move(roots));
-    }
-    ~SkillFlowTest() override { engine::Resources::SetRoots({}); }
-
     // A fresh game whose player holds these freeze charges, in the workshop battle.
     void StartBattle(std::int32_t freezeCharges = 2) {
         harness_ = std::make_unique<testing_support::Harness>();
         harness().Frames(1);  // the data manager reads the tables and the player record
         auto& player = game::TheDataManager::THE_PLAYER_DATA;
-        player.iCurrentLevel = kWorkshop - 1;
         player.iSkillFreeze = freezeCharges;
         player.SetUnlockTower(TOWER::tower_archer, true);
-        harness().LoadScene("Gameplay");
-        harness().Frames(1);
+        testing_support::OpenBattle(harness(), kWorkshop);
     }
 
     testing_support::Harness& harness() { return *harness_; }
@@ -124,6 +112,8 @@ protected:
         return nullptr;
     }
 
+    testing_support::FixturesFirst fixtures_{std::filesystem::path(__FILE__).parent_path() /
+                                             "fixtures"};
     std::unique_ptr<testing_support::Harness> harness_;
 };
 

@@ -6,9 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,7 +14,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
-#include "engine/io/Resources.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -34,9 +31,14 @@
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/Tower.h"
 #include "support/BattlePlayer.h"
+#include "support/Battles.h"
 #include "support/Harness.h"
 
 namespace {
+
+using testing_support::BattleCoins;
+using testing_support::PlacementBoard;
+using testing_support::RunningLevel;
 
 using engine::Vector2;
 using game::BuyTowerButton;
@@ -70,41 +72,25 @@ protected:
         harness_.reset();
         harness_ = std::make_unique<testing_support::Harness>();
         harness().Frames(1);  // the data manager reads the tables and the player record
-        auto& player = game::TheDataManager::THE_PLAYER_DATA;
-        player.iCurrentLevel = levelNumber - 1;
         for (const TOWER kind : game::TheDataManager::kBuildableTowers) {
-            player.SetUnlockTower(kind, allKindsUnlocked && kind != TOWER::tower_soldier);
+            game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(
+                kind, allKindsUnlocked && kind != TOWER::tower_soldier);
         }
-        harness().LoadScene("Gameplay");
-        harness().Frames(1);
+        testing_support::OpenBattle(harness(), levelNumber);
     }
 
     testing_support::Harness& harness() { return *harness_; }
 
-    static TheLevel& Level() {
-        TheLevel* level = TheLevel::Instance();
-        if (level == nullptr) {
-            throw std::runtime_error("no level controller is running");
-        }
-        return *level;
+    static bool BuyFaceShown() { return PlacementBoard().objBoardBuyTower->activeInHierarchy(); }
+    static bool UpgradeFaceShown() {
+        return PlacementBoard().objBoardUpradeTower->activeInHierarchy();
     }
-    static std::int32_t Coins() { return Level().iOriginalCoin.Value(); }
-
-    static TheButtonTower& Board() {
-        TheButtonTower* board = TheButtonTower::Instance();
-        if (board == nullptr) {
-            throw std::runtime_error("the battle has no placement board");
-        }
-        return *board;
-    }
-    static bool BuyFaceShown() { return Board().objBoardBuyTower->activeInHierarchy(); }
-    static bool UpgradeFaceShown() { return Board().objBoardUpradeTower->activeInHierarchy(); }
     static BuyTowerButton& BuyButton(TOWER kind) {
-        return *Board().GetButtonConfig(kind).buButtonBuyTower;
+        return *PlacementBoard().GetButtonConfig(kind).buButtonBuyTower;
     }
-    static engine::Vector3 BoardPosition() { return Board().transform().localPosition(); }
-    static engine::Button& UpgradeButton() { return *Board().buUpgradeTower; }
-    static engine::Button& SellButton() { return *Board().buSellTower; }
+    static engine::Vector3 BoardPosition() { return PlacementBoard().transform().localPosition(); }
+    static engine::Button& UpgradeButton() { return *PlacementBoard().buUpgradeTower; }
+    static engine::Button& SellButton() { return *PlacementBoard().buSellTower; }
     static std::string Label(const engine::Button& button) {
         return button.gameObject().GetComponentInChildren<engine::Text>(true)->text();
     }
@@ -147,7 +133,7 @@ protected:
 
     // The shown marks of the current wave: one tap calls it.
     void CallWave() {
-        for (const auto& mark : Level().LIST_STARTING_MARK) {
+        for (const auto& mark : RunningLevel().LIST_STARTING_MARK) {
             if (mark && mark->gameObject().activeInHierarchy()) {
                 const engine::Vector3 at = mark->transform().position();
                 harness().TapWorld(at.x, at.y);
@@ -156,7 +142,7 @@ protected:
         }
     }
     bool AnyMarkShown() const {
-        const auto& marks = Level().LIST_STARTING_MARK;
+        const auto& marks = RunningLevel().LIST_STARTING_MARK;
         return std::any_of(marks.begin(), marks.end(), [](const auto& mark) {
             return mark && mark->gameObject().activeInHierarchy();
         });
@@ -168,23 +154,17 @@ protected:
 // The fixture levels are found before the shipped ones.
 class TowerFlowTest : public TowerFlow {
 protected:
-    TowerFlowTest() {
-        std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
-                                                 "fixtures"};
-        const std::vector<std::filesystem::path> shipped = engine::Resources::roots();
-        roots.insert(roots.end(), shipped.begin(), shipped.end());
-        engine::Resources::SetRoots(std::move(roots));
-    }
-    ~TowerFlowTest() override { engine::Resources::SetRoots({}); }
+    testing_support::FixturesFirst fixtures_{std::filesystem::path(__FILE__).parent_path() /
+                                             "fixtures"};
 };
 
 TEST_F(TowerFlowTest, AnArcherBoughtOnAPlacementKillsEnemiesForCoins) {
     constexpr Vector2 spot = kWorkshopPlacements[0];
     StartBattle(kWorkshop);
     harness().Advance(1.1f);
-    EXPECT_FALSE(Board().IsShowing());
+    EXPECT_FALSE(PlacementBoard().IsShowing());
 
-    const game::TweenAnimation& slide = *Board().m_slide;
+    const game::TweenAnimation& slide = *PlacementBoard().m_slide;
     EXPECT_EQ(BoardPosition(), slide.hiddenPosition());
     Tap(spot);
     ASSERT_TRUE(BuyFaceShown());
@@ -195,11 +175,11 @@ TEST_F(TowerFlowTest, AnArcherBoughtOnAPlacementKillsEnemiesForCoins) {
     EXPECT_EQ(TimesPlayed("touch_tower_pos"), 1);
 
     harness().Click(*BuyButton(TOWER::tower_archer).Button);
-    EXPECT_EQ(Coins(), 1000 - 70);
+    EXPECT_EQ(BattleCoins(), 1000 - 70);
     EXPECT_EQ(TimesPlayed("tower_build"), 1);
-    EXPECT_TRUE(Board().IsShowing()) << "the board slides out before it hides";
+    EXPECT_TRUE(PlacementBoard().IsShowing()) << "the board slides out before it hides";
     harness().Advance(kSlideSeconds);
-    EXPECT_FALSE(Board().IsShowing());
+    EXPECT_FALSE(PlacementBoard().IsShowing());
     EXPECT_EQ(BoardPosition(), slide.hiddenPosition());
     EXPECT_EQ(game::MainCode_Gameplay::Instance()->m_BoardMark->transform().position(),
               game::MainCode_Gameplay::kParkedPosition);
@@ -210,12 +190,12 @@ TEST_F(TowerFlowTest, AnArcherBoughtOnAPlacementKillsEnemiesForCoins) {
     EXPECT_EQ(PlacementAt(spot), nullptr);
 
     CallWave();
-    ASSERT_TRUE(harness().AdvanceUntil([] { return Coins() > 930; }, 60.0f))
+    ASSERT_TRUE(harness().AdvanceUntil([] { return BattleCoins() > 930; }, 60.0f))
         << "the archer never killed an enemy";
-    EXPECT_EQ(Coins(), 930 + 4) << "one kill pays enemy_bad's 4 coins";
-    EXPECT_EQ(Level().iCurrentHeart, 1000) << "killed before anyone walked through";
+    EXPECT_EQ(BattleCoins(), 930 + 4) << "one kill pays enemy_bad's 4 coins";
+    EXPECT_EQ(RunningLevel().iCurrentHeart, 1000) << "killed before anyone walked through";
     harness().Advance(30.0f);
-    EXPECT_GT(Coins(), 934) << "and it keeps killing";
+    EXPECT_GT(BattleCoins(), 934) << "and it keeps killing";
 }
 
 TEST_F(TowerFlowTest, AnArcherUpgradedToItsLastLevelShowsMaxThenSoldLeavesAPlacementToBuildOn) {
@@ -248,7 +228,7 @@ TEST_F(TowerFlowTest, AnArcherUpgradedToItsLastLevelShowsMaxThenSoldLeavesAPlace
         SCOPED_TRACE(game::ToString(step.level));
         ASSERT_NE(TowerAt(spot), nullptr);
         EXPECT_EQ(TowerAt(spot)->eTowerLevel, step.level);
-        EXPECT_EQ(Coins(), step.coins);
+        EXPECT_EQ(BattleCoins(), step.coins);
         EXPECT_EQ(Label(UpgradeButton()), step.upgradeLabel);
         EXPECT_EQ(Label(SellButton()), step.sellLabel);
         const bool atMax = step.level == TOWER_LEVEL::level_4;
@@ -257,20 +237,20 @@ TEST_F(TowerFlowTest, AnArcherUpgradedToItsLastLevelShowsMaxThenSoldLeavesAPlace
         Click(UpgradeButton());
     }
     EXPECT_EQ(TimesPlayed("tower_upgrade"), 3);
-    EXPECT_EQ(Coins(), 460) << "the Max button does nothing";
+    EXPECT_EQ(BattleCoins(), 460) << "the Max button does nothing";
     EXPECT_EQ(TowerAt(spot)->eTowerLevel, TOWER_LEVEL::level_4);
 
     Click(SellButton());
-    EXPECT_EQ(Coins(), 460 + 324);
+    EXPECT_EQ(BattleCoins(), 460 + 324);
     EXPECT_EQ(TimesPlayed("ui_coin"), 1);
-    EXPECT_FALSE(Board().IsShowing());
+    EXPECT_FALSE(PlacementBoard().IsShowing());
     EXPECT_EQ(TowerAt(spot), nullptr);
     engine::GameObject* placement = PlacementAt(spot);
     ASSERT_NE(placement, nullptr) << "a sold tower leaves a placement";
     EXPECT_EQ(placement->GetComponent<engine::SpriteRenderer>()->sprite(), "tower_pos_grass");
 
     Buy(TOWER::tower_cannonner, spot);
-    EXPECT_EQ(Coins(), 784 - 90);
+    EXPECT_EQ(BattleCoins(), 784 - 90);
     ASSERT_NE(TowerAt(spot), nullptr);
     EXPECT_EQ(TowerAt(spot)->eTower, TOWER::tower_cannonner);
 }
@@ -283,7 +263,7 @@ TEST_F(TowerFlowTest, TooFewCoinsOrALockedKindBuildNothingAndSayWhy) {
         << "exactly the price";
     EXPECT_EQ(BuyButton(TOWER::tower_cannonner).state(), BuyTowerButton::State::NoMoney);
     harness().Click(*BuyButton(TOWER::tower_archer).Button);
-    ASSERT_EQ(Coins(), 0);
+    ASSERT_EQ(BattleCoins(), 0);
     // Still on screen while the board slides out: the button follows the coins at once.
     ASSERT_TRUE(BuyFaceShown());
     EXPECT_EQ(BuyButton(TOWER::tower_archer).state(), BuyTowerButton::State::NoMoney);
@@ -299,7 +279,7 @@ TEST_F(TowerFlowTest, TooFewCoinsOrALockedKindBuildNothingAndSayWhy) {
     EXPECT_TRUE(harness().Logged("CANT BUY THIS TOWER"));
     ASSERT_TRUE(game::Note::IsShowing());
     EXPECT_EQ(game::Note::Instance()->txtContent->text(), "Not enough coins!\nGo to shop?");
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(BattleCoins(), 0);
     EXPECT_NE(PlacementAt(kSnowPlacements[1]), nullptr);
     EXPECT_TRUE(BuyFaceShown()) << "the board stays open";
     Click(*game::Note::Instance()->buBack);
@@ -312,13 +292,13 @@ TEST_F(TowerFlowTest, TooFewCoinsOrALockedKindBuildNothingAndSayWhy) {
     EXPECT_EQ(harness().soundsPlayed(), std::vector<std::string>{"Audio/ui_click_back"});
     EXPECT_EQ(harness().logLines().size(), logLines);
     EXPECT_FALSE(game::Note::IsShowing());
-    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(BattleCoins(), 0);
     EXPECT_NE(PlacementAt(kSnowPlacements[1]), nullptr);
 
     // Selling on a snow map leaves a snowy placement.
     Tap(kSnowPlacements[0]);
     Click(SellButton());
-    EXPECT_EQ(Coins(), 42);
+    EXPECT_EQ(BattleCoins(), 42);
     engine::GameObject* placement = PlacementAt(kSnowPlacements[0]);
     ASSERT_NE(placement, nullptr);
     EXPECT_EQ(placement->GetComponent<engine::SpriteRenderer>()->sprite(), "tower_pos_snow");
@@ -336,17 +316,17 @@ TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
     }
     // The first wave fills the pools: enemies, projectiles, impacts.
     CallWave();
-    ASSERT_TRUE(harness().AdvanceUntil([&] { return Level().iCurrentWave == 2; }, 120.0f));
+    ASSERT_TRUE(harness().AdvanceUntil([&] { return RunningLevel().iCurrentWave == 2; }, 120.0f));
 
     const std::uint64_t created = harness().runtime().instantiateCount();
-    const std::int32_t coins = Coins();
+    const std::int32_t coins = BattleCoins();
     for (float played = 0.0f; played < 60.0f; played += 1.0f) {
         if (AnyMarkShown()) {
             CallWave();
         }
         harness().Advance(1.0f);
     }
-    EXPECT_GT(Coins(), coins + 100) << "the towers kept killing";
+    EXPECT_GT(BattleCoins(), coins + 100) << "the towers kept killing";
     EXPECT_EQ(harness().runtime().instantiateCount(), created);
 }
 
@@ -362,7 +342,7 @@ TEST_F(ShippedLevelOneTest, IsLostWithoutTowers) {
     StartBattle(1);
     testing_support::BattlePlayer(harness()).PlayToTheEnd();
     EXPECT_TRUE(StatusIs(GAME_STATUS::Gameover));
-    EXPECT_EQ(Level().iCurrentHeart, 0);
+    EXPECT_EQ(RunningLevel().iCurrentHeart, 0);
 }
 
 TEST_F(ShippedLevelOneTest, IsWonByABuildOrderOfTowersAlone) {
@@ -372,7 +352,7 @@ TEST_F(ShippedLevelOneTest, IsWonByABuildOrderOfTowersAlone) {
     player.PlayToTheEnd();
     EXPECT_EQ(player.ordersBought(), testing_support::LevelOneWinningOrders().size())
         << "the whole build order was bought";
-    EXPECT_GT(Level().iCurrentHeart, 0);
+    EXPECT_GT(RunningLevel().iCurrentHeart, 0);
     EXPECT_TRUE(StatusIs(GAME_STATUS::Victory));
 }
 

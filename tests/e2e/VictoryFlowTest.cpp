@@ -6,16 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/io/Resources.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,9 +30,14 @@
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
+#include "support/Battles.h"
 #include "support/Harness.h"
 
 namespace {
+
+using testing_support::BattleCoins;
+using testing_support::PlacementBoard;
+using testing_support::RunningLevel;
 
 using game::PopupID;
 using game::TheLevel;
@@ -51,20 +53,6 @@ constexpr int kShortRoadTwentyHearts = 3;
 
 constexpr std::int32_t kLethalDamage = 1'000'000;
 constexpr float kPopupDelay = 2.0f;
-
-class FixtureAssets {
-public:
-    FixtureAssets() {
-        std::vector<std::filesystem::path> roots{std::filesystem::path(__FILE__).parent_path() /
-                                                 "fixtures"};
-        const std::vector<std::filesystem::path> shipped = engine::Resources::roots();
-        roots.insert(roots.end(), shipped.begin(), shipped.end());
-        engine::Resources::SetRoots(std::move(roots));
-    }
-    ~FixtureAssets() { engine::Resources::SetRoots({}); }
-    FixtureAssets(const FixtureAssets&) = delete;
-    FixtureAssets& operator=(const FixtureAssets&) = delete;
-};
 
 // Hears the end-of-battle events with their star counts.
 class EndListener : public engine::Component {
@@ -91,25 +79,16 @@ protected:
             game::MakeHandler(listener_.get(), &EndListener::OnWin));
         game::TheEventManager::SubscribeOnGameDefeat(
             game::MakeHandler(listener_.get(), &EndListener::OnDefeat));
-        Player().iCurrentLevel = levelNumber - 1;
         gemsAtStart_ = Player().iPlayerGem;
-        harness().LoadScene("Gameplay");
-        harness().Frames(1);
+        testing_support::OpenBattle(harness(), levelNumber);
         harness().Advance(1.1f);
-        const engine::Vector2 mark = Level().LIST_STARTING_MARK.at(0)->transform().position();
+        const engine::Vector2 mark =
+            RunningLevel().LIST_STARTING_MARK.at(0)->transform().position();
         harness().TapWorld(mark.x, mark.y);
     }
 
     testing_support::Harness& harness() { return *harness_; }
     static game::ThePlayerData& Player() { return game::TheDataManager::THE_PLAYER_DATA; }
-
-    static TheLevel& Level() {
-        TheLevel* level = TheLevel::Instance();
-        if (level == nullptr) {
-            throw std::runtime_error("no level controller is running");
-        }
-        return *level;
-    }
 
     static void KillEveryEnemy() {
         for (const engine::Ref<game::Enemy>& enemy :
@@ -123,9 +102,9 @@ protected:
     // Lets enemies walk through until the hearts left are heartsLeft, then shoots down
     // the rest of the wave and waits for the end status.
     void WinKeeping(std::int32_t heartsLeft) {
-        ASSERT_TRUE(
-            harness().AdvanceUntil([&] { return Level().iCurrentHeart <= heartsLeft; }, 60.0f));
-        ASSERT_EQ(Level().iCurrentHeart, heartsLeft);
+        ASSERT_TRUE(harness().AdvanceUntil(
+            [&] { return RunningLevel().iCurrentHeart <= heartsLeft; }, 60.0f));
+        ASSERT_EQ(RunningLevel().iCurrentHeart, heartsLeft);
         ASSERT_TRUE(harness().AdvanceUntil(
             [] {
                 KillEveryEnemy();
@@ -173,7 +152,8 @@ protected:
     // The cover, the load and the uncovering fade.
     void WaitForTheSceneChange() { harness().Advance(0.9f); }
 
-    FixtureAssets assets_;
+    testing_support::FixturesFirst fixtures_{std::filesystem::path(__FILE__).parent_path() /
+                                             "fixtures"};
     std::unique_ptr<testing_support::Harness> harness_;
     engine::Ref<EndListener> listener_;
     std::int32_t gemsAtStart_ = 0;
@@ -244,7 +224,7 @@ TEST_F(VictoryFlowTest, TheStarsComeOneByOneWithTheirSoundsAndOnlyThreeEndInFall
 
 TEST_F(VictoryFlowTest, ALostBattleShowsTheDefeatPopupAndLeavesTheRecordAlone) {
     StartBattle(kShortRoadThreeHearts);
-    ASSERT_TRUE(harness().AdvanceUntil([] { return Level().iCurrentHeart == 0; }, 60.0f));
+    ASSERT_TRUE(harness().AdvanceUntil([] { return RunningLevel().iCurrentHeart == 0; }, 60.0f));
     ExpectPopupTwoSecondsLater(PopupID::Gameover);
     EXPECT_FALSE(TheUIManager::IsShowing(PopupID::Victory));
     EXPECT_EQ(listener_->defeats, std::vector<std::int32_t>{0});

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
+#include "support/Battles.h"
 #include "support/Harness.h"
 
 namespace level_test {
@@ -69,13 +69,7 @@ public:
 
     testing_support::Harness& harness() { return *harness_; }
 
-    static game::TheLevel& Level() {
-        game::TheLevel* level = game::TheLevel::Instance();
-        if (level == nullptr) {
-            throw std::runtime_error("no level controller is running");
-        }
-        return *level;
-    }
+    static game::TheLevel& Level() { return testing_support::RunningLevel(); }
 
     static game::TheStartingWaveMark& Mark(std::size_t index) {
         return *Level().LIST_STARTING_MARK.at(index);

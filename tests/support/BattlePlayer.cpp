@@ -16,6 +16,7 @@
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/Tower.h"
+#include "support/Battles.h"
 #include "support/Harness.h"
 
 namespace testing_support {
@@ -30,22 +31,6 @@ using TOWER_LEVEL = game::TheEnumManager::TOWER_LEVEL;
 constexpr float kSlideSeconds = 0.35f;
 constexpr Vector2 kBareGround{-6.0f, -3.5f};
 constexpr int kTappable = ~engine::Physics2D::LayerBit(engine::Layer::IgnoreRaycast);
-
-game::TheLevel& Level() {
-    game::TheLevel* level = game::TheLevel::Instance();
-    if (level == nullptr) {
-        throw std::runtime_error("no level controller is running");
-    }
-    return *level;
-}
-
-game::TheButtonTower& Board() {
-    game::TheButtonTower* board = game::TheButtonTower::Instance();
-    if (board == nullptr) {
-        throw std::runtime_error("the battle has no placement board");
-    }
-    return *board;
-}
 
 const game::Tower* TowerAt(Vector2 at) {
     const engine::Collider2D* hit = engine::Physics2D::OverlapPoint(at, kTappable);
@@ -99,7 +84,7 @@ void BattlePlayer::PlayToTheEnd() {
 }
 
 void BattlePlayer::CallTheWave() {
-    for (const auto& mark : Level().LIST_STARTING_MARK) {
+    for (const auto& mark : RunningLevel().LIST_STARTING_MARK) {
         if (mark && mark->gameObject().activeInHierarchy()) {
             const engine::Vector3 at = mark->transform().position();
             harness_.TapWorld(at.x, at.y);
@@ -109,14 +94,14 @@ void BattlePlayer::CallTheWave() {
 }
 
 void BattlePlayer::SpendTheCoins() {
-    while (next_ < orders_.size() && Level().iOriginalCoin.Value() >= PriceOf(orders_[next_])) {
+    while (next_ < orders_.size() && BattleCoins() >= PriceOf(orders_[next_])) {
         const BuildOrder& order = orders_[next_];
         Tap(order.at);
         if (order.kind == BuildOrder::Build) {
-            harness_.Click(*Board().GetButtonConfig(order.tower).buButtonBuyTower->Button);
+            harness_.Click(*PlacementBoard().GetButtonConfig(order.tower).buButtonBuyTower->Button);
             harness_.Advance(kSlideSeconds);
         } else {
-            harness_.Click(*Board().buUpgradeTower);
+            harness_.Click(*PlacementBoard().buUpgradeTower);
             harness_.Advance(kSlideSeconds);
             Tap(kBareGround);  // closes the board
         }
