@@ -20,7 +20,7 @@ using SCENE = TheEnumManager::SCENE;
 constexpr engine::Vector2 kButtonSize{300.0f, 96.0f};
 
 void BuildEndGame() {
-    engine::GameObject& canvas = BuildSceneFrame("Congratulations!", 230.0f, 52);
+    engine::GameObject& canvas = BuildSceneFrame("Congratulations!", 230.0f, 44);
     ui_widgets::AddLabel(canvas, "txtMessage", {0.0f, 90.0f}, {900.0f, 120.0f},
                          "You have defended every land of Velmora.", 40);
 
