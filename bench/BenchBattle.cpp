@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/io/Resources.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/battle/Enemy.h"
+#include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
+#include "game/scenes/GameBoot.h"
 
 namespace bench {
 
@@ -35,6 +39,40 @@ BenchLevelFolder::~BenchLevelFolder() {
     engine::Resources::SetRoots({});
     std::error_code ignored;
     fs::remove_all(root_, ignored);
+}
+
+std::string ZigzagLevel(std::string_view enemyKinds) {
+    return R"({
+  "iOriginalHeart": 1000,
+  "iMAX_WAVE_CONFIG": 30,
+  "LIST_CONFIG_ENEMY_FOR_LEVEL": [)" +
+           std::string(enemyKinds) + R"(],
+  "ROADS": [
+    [[-10, 4], [8, 4], [8, 2], [-8, 2], [-8, 0], [8, 0], [8, -2], [-8, -2], [-8, -4], [10, -4]],
+    [[10, 4], [-8, 4], [-8, 2], [8, 2], [8, 0], [-8, 0], [-8, -2], [8, -2], [8, -4], [-10, -4]]
+  ],
+  "MARK_GROUP": [[-8.0, 4.0], [8.0, 4.0]],
+  "TowerPos": []
+})";
+}
+
+bool StartLateWave(engine::Runtime& runtime) {
+    game::BootGame();
+    engine::RunFrames(runtime, 1);
+    runtime.LoadSceneNow("Gameplay");
+    engine::RunFrames(runtime, 70);  // the first marks are up
+    game::TheLevel& level = *game::TheLevel::Instance();
+    // Skip the first twenty waves: configure wave 21 and call it from its marks.
+    level.iCurrentWave = kLateWave - 1;
+    level.ConfigWave();
+    level.HideAllRoadMark();
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        if (static_cast<int>(WalkingEnemies().size()) >= kLateWaveEnemies) {
+            return true;
+        }
+        engine::RunFrames(runtime, 1);
+    }
+    return false;
 }
 
 std::set<game::Enemy*> WalkingEnemies() {

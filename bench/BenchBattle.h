@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 
+namespace engine {
+class Runtime;
+}
 namespace game {
 class Enemy;
 }
@@ -24,6 +28,19 @@ public:
 private:
     std::filesystem::path root_;
 };
+
+// Waves from 21 on send 4 road slots of 24 enemies.
+constexpr int kLateWave = 21;
+constexpr int kLateWaveEnemies = 96;
+
+// A level of two long zigzag roads (about 90 units each, five rows 2 units apart)
+// with these four enemy kinds: at their walking speed the first enemies of a late
+// wave are still on the road when its last have been spawned.
+std::string ZigzagLevel(std::string_view enemyKinds);
+
+// The battle scene of LEVEL_1 with wave 21 called from its marks; true once all
+// 96 of its enemies walk (within a minute of play).
+bool StartLateWave(engine::Runtime& runtime);
 
 // Distinct enemies walking the road (the live list may hold a first-life enemy twice).
 std::set<game::Enemy*> WalkingEnemies();
