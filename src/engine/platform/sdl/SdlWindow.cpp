@@ -20,9 +20,8 @@ Uint8 Channel(float v) {
 }  // namespace
 
 SdlWindow::SdlWindow() {
-    // The 2D picture never tests depth. Without a depth buffer Mesa's software
-    // rasteriser may take its faster path for whole rectangles and skips
-    // clipping triangles that only cross the screen's edge.
+    // The 2D picture never tests depth, and without a depth buffer Mesa's
+    // software rasteriser may take its faster path for whole rectangles.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(Camera::kReferenceWidth),
