@@ -14,6 +14,7 @@
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/PlaceholderScenes.h"
+#include "game/scenes/UpgradeScene.h"
 #include "game/screens/CameraBlack.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
@@ -63,6 +64,7 @@ void BootGame() {
     RegisterEndGameScene();
     RegisterGameplayScene();
     RegisterLevelSelectionScene();
+    RegisterUpgradeScene();
 }
 
 }  // namespace game

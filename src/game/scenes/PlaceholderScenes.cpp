@@ -38,9 +38,8 @@ void BuildWithBackButton(SCENE scene) {
 }  // namespace
 
 void RegisterPlaceholderScenes() {
-    for (const SCENE scene : {SCENE::Upgrade, SCENE::Encyclopedia}) {
-        engine::SceneManager::Register(ToString(scene), [scene] { BuildWithBackButton(scene); });
-    }
+    engine::SceneManager::Register(ToString(SCENE::Encyclopedia),
+                                   [] { BuildWithBackButton(SCENE::Encyclopedia); });
 }
 
 }  // namespace game
