@@ -69,11 +69,20 @@ void MainCode_Upgrade::Start() {
             }
         });
     }
+    // Through the Instance: the buttons may outlive this component by a frame.
     if (buReset) {
-        buReset->onClick().AddListener([this] { ButtonReset(); });
+        buReset->onClick().AddListener([] {
+            if (MainCode_Upgrade* screen = Instance()) {
+                screen->ButtonReset();
+            }
+        });
     }
     if (buUpgrade) {
-        buUpgrade->onClick().AddListener([this] { ButtonUpgrade(); });
+        buUpgrade->onClick().AddListener([] {
+            if (MainCode_Upgrade* screen = Instance()) {
+                screen->ButtonUpgrade();
+            }
+        });
     }
     for (const engine::Ref<engine::Text>& text : {txtName, txtContent}) {
         if (text) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -102,6 +103,10 @@ constexpr UPGRADE kFirstTowerUpgrade = UPGRADE::TowerArcher_MoreDamage;
 constexpr int kTowerKinds = 7;
 constexpr std::array<const char*, 3> kTowerRowLabels{"DAMAGE", "RANGE", "COST"};
 
+std::string MarkerPath(const std::string& colour) {
+    return "UI/StarMarker_" + colour;
+}
+
 int IndexOf(UPGRADE upgrade) {
     return static_cast<int>(upgrade);
 }
@@ -140,7 +145,7 @@ void AddRowLabel(GameObject& canvas, const std::string& text, float blockX, int 
         .SetAlignment(engine::Text::Alignment::MiddleRight);
 }
 
-// The frame and its icon, the background, and the large copies share these sprites.
+// The frame with the icon on it, over a face: a button's and the panel's large copy.
 engine::Image& AddFramedIcon(GameObject& background, Vector2 size, const std::string& icon) {
     engine::Image& frame = AddPicture(background, "Frame", {}, size, "upgrade_frame");
     engine::Image& picture =
@@ -218,7 +223,8 @@ void BuildPanel(GameObject& canvas, MainCode_Upgrade& main) {
     GameObject& background =
         AddPicture(panel, "MainBackground", {-538.0f, 0.0f}, {132.0f, 132.0f}, "upgrade_background")
             .gameObject();
-    main.imaMainIcon = &AddFramedIcon(background, {132.0f, 132.0f}, "");
+    // The first upgrade's icon until it selects itself: an empty sprite would draw a white block.
+    main.imaMainIcon = &AddFramedIcon(background, {132.0f, 132.0f}, kIcons.front());
 
     main.txtName =
         &ui_widgets::AddLabel(panel, "txtName", {-196.0f, 44.0f}, {500.0f, 44.0f}, "", 32);
@@ -254,24 +260,23 @@ void BuildUpgrade() {
     main.bgColorNormal = engine::Color::FromRGBA8(236, 240, 246);
     main.bgColorHard = engine::Color::FromRGBA8(110, 170, 240);
     main.bgColorNightmare = engine::Color::FromRGBA8(255, 204, 64);
-    main.starNormal = "UI/StarMarker_white";
-    main.starHard = "UI/StarMarker_blue";
-    main.starNightmare = "UI/StarMarker_yellow";
+    main.starNormal = MarkerPath("white");
+    main.starHard = MarkerPath("blue");
+    main.starNightmare = MarkerPath("yellow");
     main.starNormalColor = engine::Color::FromRGBA8(244, 246, 250);
     main.starHardColor = engine::Color::FromRGBA8(140, 200, 255);
     main.starNightmareColor = engine::Color::FromRGBA8(255, 214, 90);
 }
 
 void RegisterMarker(const std::string& colour) {
-    engine::Runtime::Current().RegisterTemplate(
-        "UI/StarMarker_" + colour, [colour](GameObject& root) {
-            root.SetLayer(engine::Layer::UI);
-            auto& rect = root.AddComponent<engine::RectTransform>();
-            rect.SetSize(kMarkerSize);
-            auto& star = root.AddComponent<engine::Image>();
-            star.SetSprite("star_" + colour);
-            star.SetRaycastTarget(false);
-        });
+    engine::Runtime::Current().RegisterTemplate(MarkerPath(colour), [colour](GameObject& root) {
+        root.SetLayer(engine::Layer::UI);
+        auto& rect = root.AddComponent<engine::RectTransform>();
+        rect.SetSize(kMarkerSize);
+        auto& star = root.AddComponent<engine::Image>();
+        star.SetSprite("star_" + colour);
+        star.SetRaycastTarget(false);
+    });
 }
 
 }  // namespace
