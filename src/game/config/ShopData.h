@@ -21,6 +21,13 @@ public:
     std::int32_t iValueToAdd = 0;      // skill charges a skill pack adds
     std::int32_t iPriceGem = 0;
     std::string strContent;  // shown for skill packs
+
+    // Adds iValueToAdd charges to the skill named by strId; an id that names no skill
+    // changes nothing.
+    void BuySkill() const;
+    // Adds iCoinValueToAdd to the running battle's coins (never to the player record);
+    // nothing outside a battle.
+    void BuyCoin() const;
 };
 
 }  // namespace game

@@ -13,12 +13,16 @@ constexpr engine::Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
 }
 
 engine::GameObject& PopupFrame::Build(engine::GameObject& screen, const std::string& title) {
+    return Build(screen, title, {kWidth, kHeight}, "popup_frame");
+}
+
+engine::GameObject& PopupFrame::Build(engine::GameObject& screen, const std::string& title,
+                                      engine::Vector2 size, const std::string& sprite) {
     ui_widgets::AddStretched(screen, "Backdrop").AddComponent<engine::Image>().SetColor(kBackdrop);
-    engine::GameObject& frame =
-        ui_widgets::AddWidget(screen, "Frame", {0.0f, 0.0f}, {kWidth, kHeight});
-    frame.AddComponent<engine::Image>().SetSprite("popup_frame");
+    engine::GameObject& frame = ui_widgets::AddWidget(screen, "Frame", {0.0f, 0.0f}, size);
+    frame.AddComponent<engine::Image>().SetSprite(sprite);
     engine::GameObject& ribbon =
-        ui_widgets::AddWidget(frame, "Ribbon", {0.0f, kHeight / 2.0f}, {420.0f, 96.0f});
+        ui_widgets::AddWidget(frame, "Ribbon", {0.0f, size.y / 2.0f}, {420.0f, 96.0f});
     ribbon.AddComponent<engine::Image>().SetSprite("popup_title_ribbon");
     ui_widgets::AddLabel(ribbon, "txtTitle", {0.0f, 4.0f}, {380.0f, 70.0f}, title, 38);
     return frame;

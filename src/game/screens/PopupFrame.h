@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Math.h"
 #include "game/foundation/SharedEnums.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ public:
     static constexpr float kHeight = 442.0f;
 
     static engine::GameObject& Build(engine::GameObject& screen, const std::string& title);
+    // A frame of another size, drawn with its own picture of the same look.
+    static engine::GameObject& Build(engine::GameObject& screen, const std::string& title,
+                                     engine::Vector2 size, const std::string& sprite);
     // The cross at the frame's top-right corner, closing the popup as its identifier
     // asks (some popups close without telling the battle).
     static void AddCloseButton(engine::GameObject& frame, PopupID popup);

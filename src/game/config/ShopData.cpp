@@ -1,0 +1,24 @@
+#include "game/config/ShopData.h"
+
+#include "game/battle/TheLevel.h"
+#include "game/config/TheDataManager.h"
+
+namespace game {
+
+void ShopData::BuySkill() const {
+    using SKILL = TheEnumManager::SKILL;
+    const SKILL skill = TheEnumManager::ConverStringToEnum_Skill(strId);
+    if (skill == SKILL::Null) {
+        return;
+    }
+    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    player.SetNumberOfSkill(skill, player.GetNumberOfSkill(skill) + iValueToAdd);
+}
+
+void ShopData::BuyCoin() const {
+    if (TheLevel* level = TheLevel::Instance()) {
+        level->iOriginalCoin.SetValue(level->iOriginalCoin.Value() + iCoinValueToAdd);
+    }
+}
+
+}  // namespace game
