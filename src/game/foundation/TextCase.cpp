@@ -12,4 +12,14 @@ std::string AsciiToLower(std::string_view text) {
     return lower;
 }
 
+std::string AsciiToUpper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return upper;
+}
+
 }  // namespace game

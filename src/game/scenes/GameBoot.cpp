@@ -6,6 +6,7 @@
 #include "game/battle/PoolEffectTemplates.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
+#include "game/encyclopedia/EncyclopediaScene.h"
 #include "game/hud/Gameover.h"
 #include "game/hud/ReadyScreen.h"
 #include "game/hud/Victory.h"
@@ -18,7 +19,6 @@
 #include "game/screens/CameraBlack.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
-#include "game/shop/ShopScreen.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
@@ -52,7 +52,6 @@ void CreatePersistentManagers() {
 void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::Victory, Victory::BuildScreen);
     ThePopupManager::RegisterScreen(PopupID::Gameover, Gameover::BuildScreen);
-    ThePopupManager::RegisterScreen(PopupID::Shop, ShopScreen::Build);
     ReadyScreen::Register();
     RegisterMenuScene();
     CreatePersistentManagers();
@@ -67,6 +66,7 @@ void BootGame() {
     RegisterGameplayScene();
     RegisterLevelSelectionScene();
     RegisterUpgradeScene();
+    RegisterEncyclopediaScene();
 }
 
 }  // namespace game
