@@ -19,6 +19,7 @@
 #include "game/screens/CameraBlack.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
+#include "game/shop/ShopScreen.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
@@ -52,6 +53,7 @@ void CreatePersistentManagers() {
 void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::Victory, Victory::BuildScreen);
     ThePopupManager::RegisterScreen(PopupID::Gameover, Gameover::BuildScreen);
+    ThePopupManager::RegisterScreen(PopupID::Shop, ShopScreen::Build);
     ReadyScreen::Register();
     RegisterMenuScene();
     CreatePersistentManagers();

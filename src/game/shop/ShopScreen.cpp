@@ -194,7 +194,7 @@ void BuildTowersPage(GameObject& page) {
         ShopTowerAndWeapon::TRACK_TOWER row;
         row.eTower = kind;
         row.txtTitle = AddInk(card, "txtTitle", {0.0f, 38.0f}, {170.0f, 48.0f}, "", 19);
-        row.txtContent = AddInk(card, "txtContent", {0.0f, -12.0f}, {150.0f, 44.0f}, "", 16);
+        row.txtContent = AddInk(card, "txtContent", {0.0f, -12.0f}, {168.0f, 44.0f}, "", 15);
         engine::Text& ready =
             ui_widgets::AddLabel(card, "objReady", {0.0f, -70.0f}, {170.0f, 30.0f}, "Ready!", 24);
         ready.SetColor(kReadyGreen);
