@@ -228,7 +228,7 @@ GameObject& BuildTowersPanel(GameObject& canvas, MainCode_Encyclopedia& main) {
     main.tranParent_ButtonTower = {&AddTowerEntries(entries)};
     AddInkLabel(entries, "Enemies", {0.0f, 80.0f}, {300.0f, 30.0f}, "Enemies", 22, kBrown);
     // The grid shows three rows at a time.
-    AddInkLabel(entries, "Hint", {200.0f, 80.0f}, {200.0f, 30.0f}, "drag for more", 16, kBrown)
+    AddInkLabel(entries, "Hint", {190.0f, 80.0f}, {200.0f, 30.0f}, "drag for more", 16, kBrown)
         .SetAlignment(Alignment::MiddleRight);
     main.tranParent_ButtonEnemy = &AddEnemyEntries(entries);
 
