@@ -1,6 +1,5 @@
 #include "game/progression/MainCode_Upgrade.h"
 
-#include <cctype>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/TextCase.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/progression/ButtonUpgrade.h"
 #include "game/progression/UpgradeData.h"
@@ -32,13 +32,6 @@ void Play(SOUND_IN_GAME sound) {
     if (TheSound* player = TheSound::Instance()) {
         player->PlaySoundInGame(sound);
     }
-}
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) {
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return text;
 }
 
 void SetColour(const engine::Ref<engine::Button>& button, engine::Color colour) {
@@ -134,7 +127,7 @@ void MainCode_Upgrade::SetUpgrade(game::ButtonUpgrade& _buttonUpgrade) {
         return;
     }
     if (txtName) {
-        txtName->SetText(UpperCase(upgrade->strName));
+        txtName->SetText(AsciiToUpper(upgrade->strName));
     }
     if (txtContent) {
         txtContent->SetText(upgrade->strContent);

@@ -14,17 +14,16 @@
 #include "game/scenes/LevelSelectionScene.h"
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/MenuScene.h"
-#include "game/scenes/PlaceholderScenes.h"
 #include "game/scenes/UpgradeScene.h"
 #include "game/screens/CameraBlack.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
-#include "game/shop/ShopScreen.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/shop/ShopScreen.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/towers/SoldierTemplates.h"
 #include "game/towers/TowerTemplates.h"
@@ -63,7 +62,6 @@ void BootGame() {
     LevelTemplates::RegisterAll();
     TowerTemplates::RegisterAll();
     SoldierTemplates::RegisterAll();
-    RegisterPlaceholderScenes();
     RegisterEndGameScene();
     RegisterGameplayScene();
     RegisterLevelSelectionScene();
