@@ -32,6 +32,8 @@ namespace game {
 
 namespace {
 
+using ui_widgets::AddPicture;
+
 using engine::GameObject;
 using engine::Vector2;
 using ENEMY = TheEnumManager::ENEMY;
@@ -64,14 +66,6 @@ const engine::Color kBrown = engine::Color::FromRGBA8(74, 52, 36);
 constexpr std::array<SKILL, 5> kSkills{SKILL::skill_guardian, SKILL::skill_freeze,
                                        SKILL::skill_fire_of_lord, SKILL::skill_mine_on_road,
                                        SKILL::skill_poison};
-
-engine::Image& AddPicture(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
-                          const std::string& sprite) {
-    auto& image = ui_widgets::AddWidget(parent, name, at, size).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 engine::Text& AddInkLabel(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
                           const std::string& text, int fontSize, engine::Color colour) {

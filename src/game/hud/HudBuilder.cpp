@@ -22,6 +22,8 @@ namespace game {
 
 namespace {
 
+using ui_widgets::AddPicture;
+
 using engine::GameObject;
 using engine::Vector2;
 using BOARD_INFO = TheEnumManager::BOARD_INFO;
@@ -48,14 +50,6 @@ void Pin(GameObject& widget, Vector2 corner, Vector2 offset) {
     rect->SetAnchors(corner, corner);
     rect->SetPivot(corner);
     rect->SetAnchoredPosition(offset);
-}
-
-engine::Image& AddPicture(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
-                          const std::string& sprite) {
-    auto& image = ui_widgets::AddWidget(parent, name, at, size).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
 }
 
 // A number board: panel, icon at its left end and the value beside it.

@@ -16,6 +16,8 @@ namespace game {
 
 namespace {
 
+using ui_widgets::AddPicture;
+
 using engine::GameObject;
 using engine::Vector2;
 using DIFFICUFT = Ready::DIFFICUFT;
@@ -29,14 +31,6 @@ constexpr float kStarSpacing = 66.0f;
 constexpr float kStarRowY = 60.0f;
 // The star colour of each difficulty, by number.
 constexpr std::array<const char*, 3> kStarSprites{"star_white", "star_blue", "star_yellow"};
-
-engine::Image& AddPicture(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
-                          const std::string& sprite) {
-    auto& image = ui_widgets::AddWidget(parent, name, at, size).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // Child 0 the empty places, child 1 the won stars over them.
 GameObject& AddStarSet(GameObject& panel, DIFFICUFT difficulty) {

@@ -29,6 +29,8 @@ namespace game {
 
 namespace {
 
+using ui_widgets::AddPicture;
+
 namespace layout = level_map_layout;
 using DIFFICUFT = TheEnumManager::DIFFICUFT;
 
@@ -52,14 +54,6 @@ std::int32_t LevelCount() {
         platform->CountTotalLevel();
     }
     return platform->TOTAL_LEVEL_IN_GAME;
-}
-
-engine::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
-                          engine::Vector2 size, const std::string& sprite) {
-    auto& image = ui_widgets::AddWidget(parent, name, at, size).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
 }
 
 // Three empty slots, then the three stars over them (the set's second child).

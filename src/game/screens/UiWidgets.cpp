@@ -29,6 +29,14 @@ engine::GameObject& AddStretched(engine::GameObject& parent, const std::string& 
     return widget;
 }
 
+engine::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                          engine::Vector2 size, const std::string& sprite) {
+    auto& image = AddWidget(parent, name, at, size).AddComponent<engine::Image>();
+    image.SetSprite(sprite);
+    image.SetRaycastTarget(false);
+    return image;
+}
+
 engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                        engine::Vector2 size, const std::string& text, int fontSize) {
     auto& label = AddWidget(parent, name, at, size).AddComponent<engine::Text>();

@@ -8,19 +8,23 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 }  // namespace engine
 
 namespace game {
 
 // The few widget shapes the code-built screens share: a rectangle on the UI layer, a
-// label, and a sprite button with a centred caption.
+// picture, a label, and a sprite button with a centred caption.
 namespace ui_widgets {
 
 engine::GameObject& AddWidget(engine::GameObject& parent, const std::string& name,
                               engine::Vector2 at, engine::Vector2 size);
 // A rectangle over the whole of its parent.
 engine::GameObject& AddStretched(engine::GameObject& parent, const std::string& name);
+// A picture that lets taps through to what lies under it.
+engine::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                          engine::Vector2 size, const std::string& sprite);
 engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                        engine::Vector2 size, const std::string& text, int fontSize);
 // The caption may be empty (an icon-only button such as the close cross).

@@ -20,6 +20,8 @@ namespace game {
 
 namespace {
 
+using ui_widgets::AddPicture;
+
 using engine::GameObject;
 using engine::Vector2;
 using BOARD_INFO = TheEnumManager::BOARD_INFO;
@@ -47,14 +49,6 @@ const engine::Color kInk = engine::Color::FromRGBA8(0x2b, 0x1d, 0x14);
 const engine::Color kReadyGreen = engine::Color::FromRGBA8(0x2f, 0x7a, 0x1e);
 const engine::Color kWarningRed = engine::Color::FromRGBA8(0xa8, 0x2a, 0x1c);
 const engine::Color kBoardBackdrop{0.17f, 0.11f, 0.08f, 0.55f};
-
-engine::Image& AddPicture(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
-                          const std::string& sprite) {
-    auto& image = ui_widgets::AddWidget(parent, name, at, size).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    image.SetRaycastTarget(false);
-    return image;
-}
 
 // Dark ink on the parchment.
 engine::Text& AddInk(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,

@@ -46,15 +46,6 @@ constexpr Vector2 kChargesAt{0.0f, -30.0f};
 constexpr Vector2 kChargesSize{80.0f, 24.0f};
 constexpr int kChargesFontSize = 18;
 
-engine::Image& AddPicture(GameObject& parent, const std::string& name, Vector2 size,
-                          const std::string& sprite) {
-    auto& image = ui_widgets::AddWidget(parent, name, {}, size).AddComponent<engine::Image>();
-    image.SetSprite(sprite);
-    // The button under the pictures takes the taps.
-    image.SetRaycastTarget(false);
-    return image;
-}
-
 ButtonSkill& BuildButton(GameObject& board, const SkillLook& look, float y) {
     const std::string name = ToString(look.skill);
     GameObject& object = ui_widgets::AddWidget(board, name, {0.0f, y}, kButtonSize);
@@ -68,13 +59,14 @@ ButtonSkill& BuildButton(GameObject& board, const SkillLook& look, float y) {
     button.circleZoneTemplate = SkillZoneTemplates::kCircleZone;
     button._frame = frame;
 
-    AddPicture(object, "Icon", kIconSize, name);
-    auto& timer = AddPicture(object, "Cooldown", kIconSize, "skill_cooldown");
+    ui_widgets::AddPicture(object, "Icon", {}, kIconSize, name);
+    auto& timer = ui_widgets::AddPicture(object, "Cooldown", {}, kIconSize, "skill_cooldown");
     timer.SetFillMethod(engine::Image::FillMethod::Radial360);
     timer.SetFillAmount(0.0f);
     button._timerImg = timer;
     button._selectionSign =
-        &AddPicture(object, "Selected", kButtonSize, "skill_frame_selected").gameObject();
+        &ui_widgets::AddPicture(object, "Selected", {}, kButtonSize, "skill_frame_selected")
+             .gameObject();
     button._storeText =
         ui_widgets::AddLabel(object, "Charges", kChargesAt, kChargesSize, "", kChargesFontSize);
     return button;
