@@ -5,12 +5,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,12 +18,12 @@
 #include "engine/ui/Text.h"
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
-#include "game/foundation/TheEventManager.h"
 #include "game/progression/ButtonUpgrade.h"
 #include "game/progression/MainCode_Upgrade.h"
 #include "game/progression/UpgradeData.h"
 #include "game/screens/TheUIManager.h"
 #include "support/Harness.h"
+#include "support/RestartableGame.h"
 
 namespace {
 
@@ -52,31 +49,10 @@ const std::string kTakeBackSound = "Audio/ui_upgrade_reset";
 
 class UpgradeFlowTest : public ::testing::Test {
 protected:
-    UpgradeFlowTest()
-        : dataFolder_(std::filesystem::temp_directory_path() /
-                      ("velmora-upgrade-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dataFolder_);
-        std::filesystem::create_directories(dataFolder_);
-        StartTheGame();
-    }
-    ~UpgradeFlowTest() override {
-        harness_.reset();
-        game::TheEventManager::ClearAllSlotsForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder_, ignored);
-    }
+    UpgradeFlowTest() { game_.Start(); }
 
-    // The game as it starts, on the menu, over the data folder kept between starts.
-    void StartTheGame() {
-        harness_.reset();
-        game::TheEventManager::ClearAllSlotsForTests();
-        TheDataManager::THE_PLAYER_DATA = game::ThePlayerData{};
-        harness_ = std::make_unique<testing_support::Harness>(dataFolder_);
-        harness().LoadScene("Menu");
-        harness().Frames(1);
-    }
-
-    testing_support::Harness& harness() { return *harness_; }
+    void StartTheGame() { game_.Start(); }
+    testing_support::Harness& harness() { return game_.harness(); }
 
     // Three stars won in each of the first `levels` levels.
     static void WinLevels(int levels, DIFFICUFT difficulty) {
@@ -138,7 +114,7 @@ protected:
         return harness().ButtonNamed(button).GetComponent<engine::Image>()->color();
     }
 
-    std::filesystem::path SaveFile() const { return dataFolder_ / "PlayerData.xml"; }
+    std::filesystem::path SaveFile() const { return game_.dataFolder() / "PlayerData.xml"; }
     bool SavedAsActive(const std::string& id) const {
         return game::PlayerDataFile::Load(SaveFile()).record.GetActiveOfUpgradeSystem(id);
     }
@@ -150,8 +126,7 @@ protected:
         return TheDataManager::Instance()->GetTowerData("tower_archer_level_1")->iDamage;
     }
 
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<testing_support::Harness> harness_;
+    testing_support::RestartableGame game_{"upgrade"};
 };
 
 TEST_F(UpgradeFlowTest, OpensWithTheFirstUpgradeShownAndBackReturnsToTheMenu) {

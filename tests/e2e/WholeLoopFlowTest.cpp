@@ -4,13 +4,9 @@
 // same data folder shows the same map.
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -22,13 +18,13 @@
 #include "game/battle/TheLevel.h"
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
-#include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/progression/ButtonLevel.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
 #include "support/BattlePlayer.h"
 #include "support/Harness.h"
+#include "support/RestartableGame.h"
 
 namespace {
 
@@ -54,31 +50,8 @@ bool StatusIs(GAME_STATUS status) {
 
 class WholeLoopFlowTest : public ::testing::Test {
 protected:
-    WholeLoopFlowTest()
-        : dataFolder_(std::filesystem::temp_directory_path() /
-                      ("velmora-whole-loop-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dataFolder_);
-        std::filesystem::create_directories(dataFolder_);
-    }
-    ~WholeLoopFlowTest() override {
-        harness_.reset();
-        game::TheEventManager::ClearAllSlotsForTests();
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder_, ignored);
-    }
-
-    // The game as it starts: the menu, over the data folder kept between starts.
-    void StartTheGame() {
-        harness_.reset();
-        game::TheEventManager::ClearAllSlotsForTests();
-        // Nothing of the last run stays in memory: the record comes from the disk.
-        game::TheDataManager::THE_PLAYER_DATA = game::ThePlayerData{};
-        harness_ = std::make_unique<testing_support::Harness>(dataFolder_);
-        harness().LoadScene("Menu");
-        harness().Frames(1);
-    }
-
-    testing_support::Harness& harness() { return *harness_; }
+    void StartTheGame() { game_.Start(); }
+    testing_support::Harness& harness() { return game_.harness(); }
 
     // The visible object of that name, in the scene or on an open popup.
     engine::GameObject& Visible(const std::string& name) {
@@ -136,8 +109,7 @@ protected:
         EXPECT_EQ(TextOf("txtTotalStar"), std::to_string(stars));
     }
 
-    std::filesystem::path dataFolder_;
-    std::unique_ptr<testing_support::Harness> harness_;
+    testing_support::RestartableGame game_{"whole-loop"};
 };
 
 TEST_F(WholeLoopFlowTest, ANewPlayerWinsLevelOneAndFindsLevelTwoOpenAgainAfterARestart) {
@@ -162,7 +134,7 @@ TEST_F(WholeLoopFlowTest, ANewPlayerWinsLevelOneAndFindsLevelTwoOpenAgainAfterAR
     harness().Advance(3.0f);  // the stars come one by one
 
     const game::PlayerDataFile::LoadResult saved =
-        game::PlayerDataFile::Load(dataFolder_ / "PlayerData.xml");
+        game::PlayerDataFile::Load(game_.dataFolder() / "PlayerData.xml");
     ASSERT_EQ(saved.status, game::PlayerDataFile::Status::Loaded);
     ASSERT_EQ(saved.record.LIST_STAR_NORMAL.size(), 1u) << "the record is saved at the victory";
     const std::int32_t stars = saved.record.LIST_STAR_NORMAL.front();

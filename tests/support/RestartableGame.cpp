@@ -1,0 +1,38 @@
+#include "support/RestartableGame.h"
+
+#include <unistd.h>
+
+#include <system_error>
+
+#include "game/config/TheDataManager.h"
+#include "game/foundation/TheEventManager.h"
+
+namespace testing_support {
+
+RestartableGame::RestartableGame(const std::string& name)
+    : dataFolder_(std::filesystem::temp_directory_path() /
+                  ("velmora-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dataFolder_);
+    std::filesystem::create_directories(dataFolder_);
+}
+
+RestartableGame::~RestartableGame() {
+    Quit();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataFolder_, ignored);
+}
+
+void RestartableGame::Start() {
+    Quit();
+    game::TheDataManager::THE_PLAYER_DATA = game::ThePlayerData{};
+    harness_ = std::make_unique<Harness>(dataFolder_);
+    harness_->LoadScene("Menu");
+    harness_->Frames(1);
+}
+
+void RestartableGame::Quit() {
+    harness_.reset();
+    game::TheEventManager::ClearAllSlotsForTests();
+}
+
+}  // namespace testing_support
