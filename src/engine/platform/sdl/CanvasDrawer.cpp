@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/sdl/ImageFill.h"
@@ -25,6 +26,25 @@ Rect Intersect(const Rect& a, const Rect& b) {
     const float right = std::min(a.x + a.width, b.x + b.width);
     const float top = std::min(a.y + a.height, b.y + b.height);
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+// The text without its colour markup (<color=#rrggbb>...</color>), which the game writes
+// into some labels. The spans are drawn in the label's own colour.
+std::string WithoutColourTags(const std::string& text) {
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const bool opening = text.compare(at, 7, "<color=") == 0;
+        const bool closing = text.compare(at, 8, "</color>") == 0;
+        const std::size_t end = opening || closing ? text.find('>', at) : std::string::npos;
+        if (end == std::string::npos) {
+            plain += text[at++];
+        } else {
+            at = end + 1;
+        }
+    }
+    return plain;
 }
 
 // The sprite's shape centred in the rectangle, as large as fits.
@@ -149,9 +169,9 @@ void CanvasDrawer::DrawImage(const Image& image, Rect rect) {
 void CanvasDrawer::DrawText(const Text& text, const Rect& rect) {
     const float scale = painter_.mapping().scale;
     const TextAlign align = Horizontal(text.alignment());
-    const TextBlock* block =
-        text_.Render(text.text(), static_cast<int>(std::lround(text.fontSize() * scale)),
-                     static_cast<int>(std::lround(rect.width * scale)), align);
+    const TextBlock* block = text_.Render(WithoutColourTags(text.text()),
+                                          static_cast<int>(std::lround(text.fontSize() * scale)),
+                                          static_cast<int>(std::lround(rect.width * scale)), align);
     if (block == nullptr) {
         return;
     }
