@@ -1,11 +1,14 @@
 #include "PopupShowcase.h"
 
+#include "game/scenes/MainCode_Menu.h"
 #include "game/screens/Note.h"
 #include "game/screens/TheUIManager.h"
 
 namespace app {
 
 void PopupShowcase::Start() {
+    // The asked popup alone: the menu does not offer the daily gift over it.
+    game::MainCode_Menu::CHECK_IN.CheckToShowCheckInPopup = nullptr;
     StartCoroutine(Open());
 }
 

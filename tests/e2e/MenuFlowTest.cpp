@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/io/Application.h"
+#include "engine/io/Calendar.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,6 +48,11 @@ protected:
         engine::Application::ClearQuitRequest();
         harness_.LoadScene("Menu");
         harness_.Frames(1);
+        // Today's gift is taken, so the check-in does not open over the popups under test.
+        const engine::Date today = engine::Calendar::Today();
+        game::TheDataManager::THE_PLAYER_DATA.iCurrentYear = today.year;
+        game::TheDataManager::THE_PLAYER_DATA.iCurrentDayOfYear =
+            engine::Calendar::DayOfYear(today);
     }
     void TearDown() override {
         game::TheEventManager::ClearAllSlotsForTests();

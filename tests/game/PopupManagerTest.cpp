@@ -58,9 +58,9 @@ TEST_F(PopupManagerTest, EveryIdentifierHasItsScreenInOrderAndItsShowSound) {
             // Victory opens with its own chime instead of the click.
             popup == PopupID::Victory    ? Sounds{"Audio/attack_magic"}
             : popup == PopupID::Gameover ? Sounds{"Audio/ui_defeat", "Audio/ui_click_next"}
-            // Ready also picks Normal as it opens, and the shop opens its tab, each with
-            // its own click.
-            : popup == PopupID::Ready || popup == PopupID::Shop
+            // Ready also picks Normal as it opens, the shop opens its tab and the check-in
+            // its week, each with its own click.
+            : popup == PopupID::Ready || popup == PopupID::Shop || popup == PopupID::CheckIn
                 ? Sounds{"Audio/ui_click_next", "Audio/ui_click_next"}
                 : Sounds{"Audio/ui_click_next"};
         ASSERT_NE(popups().GetPopUp(popup), nullptr);

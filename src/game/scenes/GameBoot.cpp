@@ -4,6 +4,8 @@
 #include "game/battle/EnemyTemplates.h"
 #include "game/battle/LevelTemplates.h"
 #include "game/battle/PoolEffectTemplates.h"
+#include "game/checkin/CheckInScreen.h"
+#include "game/checkin/TheCheckInGiftManager.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/encyclopedia/EncyclopediaScene.h"
@@ -45,6 +47,7 @@ void CreatePersistentManagers() {
     engine::GameObject::Create("TheFirebaseManager").AddComponent<TheFirebaseManager>();
     engine::GameObject::Create("TheMusic").AddComponent<TheMusic>();
     engine::GameObject::Create("TheSound").AddComponent<TheSound>();
+    engine::GameObject::Create("TheCheckInGiftManager").AddComponent<TheCheckInGiftManager>();
 }
 
 }  // namespace
@@ -53,6 +56,7 @@ void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::Victory, Victory::BuildScreen);
     ThePopupManager::RegisterScreen(PopupID::Gameover, Gameover::BuildScreen);
     ThePopupManager::RegisterScreen(PopupID::Shop, ShopScreen::Build);
+    ThePopupManager::RegisterScreen(PopupID::CheckIn, CheckInScreen::Build);
     ReadyScreen::Register();
     RegisterMenuScene();
     CreatePersistentManagers();

@@ -1,0 +1,203 @@
+#include "game/checkin/CheckIn.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/checkin/CheckIn_ButtonDay.h"
+#include "game/checkin/TheCheckInGiftManager.h"
+#include "game/config/TheDataManager.h"
+#include "game/screens/ThePopupManager.h"
+#include "game/services/SavePlayerRecord.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kNoGift = -1;
+
+template <class T>
+void WhenAlive(const engine::Ref<T>& self, void (T::*action)()) {
+    if (self) {
+        (self.get()->*action)();
+    }
+}
+
+}  // namespace
+
+CheckIn* CheckIn::Find() {
+    const ThePopupManager* popups = ThePopupManager::Instance();
+    engine::GameObject* screen = popups != nullptr ? popups->GetPopUp(PopupID::CheckIn) : nullptr;
+    return screen != nullptr ? screen->GetComponent<CheckIn>() : nullptr;
+}
+
+std::string CheckIn::LabelText(std::int32_t received) {
+    return "Daily Rewards  <color=#f6e19c>" + std::to_string(received) + " </color>/ 35";
+}
+
+engine::Date CheckIn::GetToday() {
+    return engine::Calendar::Today();
+}
+
+void CheckIn::CopyProgress() {
+    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    iNumberOfGiftsReceived = player.iNumberOfGiftsReceived;
+    iCurrentYear = player.iCurrentYear;
+    iCurrentDayOfYear = player.iCurrentDayOfYear;
+}
+
+// Compared as dates, so a clock put back to an earlier year offers nothing.
+bool CheckIn::GiftWaitsOnStoredDate() const {
+    const engine::Date today = GetToday();
+    if (iCurrentYear != today.year) {
+        return iCurrentYear < today.year;
+    }
+    return iCurrentDayOfYear < engine::Calendar::DayOfYear(today);
+}
+
+bool CheckIn::CheckToShowCheckInPopup() {
+    CopyProgress();
+    return GiftWaitsOnStoredDate();
+}
+
+bool CheckIn::TrackFinished() const {
+    const TheCheckInGiftManager* gifts = TheCheckInGiftManager::Instance();
+    const auto total = gifts != nullptr ? static_cast<std::int32_t>(gifts->LIST_GIFT.size()) : 0;
+    return iNumberOfGiftsReceived >= total;
+}
+
+void CheckIn::Start() {
+    const engine::Ref<CheckIn> self(*this);
+    if (claim) {
+        claim->onClick().AddListener([self] { WhenAlive(self, &CheckIn::GetGiftCheckIn); });
+    }
+    if (buBack) {
+        buBack->onClick().AddListener([] {
+            if (ThePopupManager* popups = ThePopupManager::Instance()) {
+                popups->Hide(PopupID::CheckIn);
+            }
+        });
+    }
+    for (std::size_t k = 0; k < LIST_BUTTON_WEEK.size(); ++k) {
+        if (LIST_BUTTON_WEEK[k]) {
+            const auto week = static_cast<std::int32_t>(k) + 1;
+            LIST_BUTTON_WEEK[k]->onClick().AddListener([self, week] {
+                if (self) {
+                    self->ButtonWeek(week);
+                }
+            });
+        }
+    }
+}
+
+void CheckIn::OnEnable() {
+    CopyProgress();
+    ButtonWeek(iNumberOfGiftsReceived / kDaysPerWeek + 1);
+    ShowRedNote();
+}
+
+void CheckIn::ShowRedNote() {
+    CopyProgress();
+    const std::int32_t nextWeek = iNumberOfGiftsReceived / kDaysPerWeek;
+    for (std::size_t k = 0; k < LIST_BUTTON_WEEK.size(); ++k) {
+        if (!LIST_BUTTON_WEEK[k]) {
+            continue;
+        }
+        if (engine::Transform* marker = LIST_BUTTON_WEEK[k]->transform().GetChild(0)) {
+            marker->gameObject().SetActive(static_cast<std::int32_t>(k) == nextWeek);
+        }
+    }
+}
+
+void CheckIn::RefreshLabel() {
+    if (label) {
+        label->SetText(LabelText(iNumberOfGiftsReceived));
+    }
+}
+
+void CheckIn::ButtonWeek(std::int32_t weekIndex) {
+    ThePopupManager::PlayUiSound(SoundInGame::ui_click_next);
+    // A finished track would ask for a sixth week: its last week stays shown.
+    iIndexOfWeek = std::clamp(weekIndex, 1, kWeeks);
+    for (std::size_t j = 0; j < LIST_BUTTON_DAY.size(); ++j) {
+        if (LIST_BUTTON_DAY[j]) {
+            LIST_BUTTON_DAY[j]->iIndex =
+                (iIndexOfWeek - 1) * kDaysPerWeek + static_cast<std::int32_t>(j);
+        }
+    }
+    RefreshLabel();
+    for (std::size_t k = 0; k < LIST_BUTTON_WEEK.size(); ++k) {
+        if (LIST_BUTTON_WEEK[k]) {
+            if (auto* picture = LIST_BUTTON_WEEK[k]->gameObject().GetComponent<engine::Image>()) {
+                picture->SetSprite(iIndexOfWeek == static_cast<std::int32_t>(k) + 1 ? dayNext
+                                                                                    : dayPast);
+            }
+        }
+    }
+    CheckGift();
+}
+
+void CheckIn::CheckGift() {
+    const bool claimable = CheckToShowCheckInPopup() && !TrackFinished();
+    const std::int32_t n = claimable ? iNumberOfGiftsReceived : kNoGift;
+    if (claim) {
+        claim->SetInteractable(claimable);
+        if (auto* picture = claim->gameObject().GetComponent<engine::Image>()) {
+            picture->SetSprite(claimBtnSprites[claimable ? 0 : 1]);
+        }
+    }
+    _currentCheckBtn = {};
+    for (const engine::Ref<CheckIn_ButtonDay>& day : LIST_BUTTON_DAY) {
+        if (!day) {
+            continue;
+        }
+        day->isChecked = n == day->iIndex;
+        day->Init();
+        if (day->isChecked) {
+            _currentCheckBtn = day;
+        }
+    }
+}
+
+void CheckIn::GetGiftCheckIn() {
+    CopyProgress();
+    if (!_currentCheckBtn || _currentCheckBtn->iIndex != iNumberOfGiftsReceived) {
+        ThePopupManager::PlayUiSound(SoundInGame::ui_can_not);
+        return;
+    }
+    if (!GiftWaitsOnStoredDate()) {
+        return;
+    }
+    ThePopupManager::PlayUiSound(SoundInGame::ui_coin);
+    const engine::Date today = GetToday();
+    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    player.iCurrentYear = today.year;
+    player.iCurrentDayOfYear = engine::Calendar::DayOfYear(today);
+    SavePlayerRecord();
+
+    const auto gift = static_cast<Gift>(iNumberOfGiftsReceived);
+    std::int32_t value = 0;
+    if (TheCheckInGiftManager* gifts = TheCheckInGiftManager::Instance()) {
+        gifts->ReturnGift(gift);
+        value = gifts->GetGiftValue(gift);
+    }
+    ShowTextAnimation("+" + std::to_string(value));
+    ++iNumberOfGiftsReceived;
+    RefreshLabel();
+    CheckGift();
+}
+
+void CheckIn::ShowTextAnimation(const std::string& _text) {
+    if (!txtTextResuft) {
+        return;
+    }
+    txtTextResuft->SetText(_text);
+    txtTextResuft->gameObject().SetActive(false);
+    txtTextResuft->gameObject().SetActive(true);
+}
+
+}  // namespace game
