@@ -20,13 +20,6 @@ namespace {
 
 constexpr int kNoGift = -1;
 
-template <class T>
-void WhenAlive(const engine::Ref<T>& self, void (T::*action)()) {
-    if (self) {
-        (self.get()->*action)();
-    }
-}
-
 }  // namespace
 
 CheckIn* CheckIn::Find() {
@@ -73,7 +66,11 @@ bool CheckIn::TrackFinished() const {
 void CheckIn::Start() {
     const engine::Ref<CheckIn> self(*this);
     if (claim) {
-        claim->onClick().AddListener([self] { WhenAlive(self, &CheckIn::GetGiftCheckIn); });
+        claim->onClick().AddListener([self] {
+            if (self) {
+                self->GetGiftCheckIn();
+            }
+        });
     }
     if (buBack) {
         buBack->onClick().AddListener([] {

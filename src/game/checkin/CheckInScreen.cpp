@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -121,6 +122,8 @@ void CheckInScreen::Build(GameObject& screen) {
     engine::Text& result =
         ui_widgets::AddLabel(frame, "txtTextResuft", {250.0f, kClaimY}, {200.0f, 60.0f}, "", 44);
     result.SetColor(kGold);
+    // Pops from small to full size, then vanishes.
+    result.transform().SetLocalScale({0.4f, 0.4f, 1.0f});
     auto& pop = result.gameObject().AddComponent<ScaleAnimation>();
     pop._duration = 1.6f;
     pop._startToEndRatio = 0.25f;
