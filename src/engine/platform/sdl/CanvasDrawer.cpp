@@ -169,7 +169,11 @@ void CanvasDrawer::DrawImage(const Image& image, Rect rect) {
 void CanvasDrawer::DrawText(const Text& text, const Rect& rect) {
     const float scale = painter_.mapping().scale;
     const TextAlign align = Horizontal(text.alignment());
-    const TextBlock* block = text_.Render(WithoutColourTags(text.text()),
+    // Most labels carry no markup; they are drawn without a copy of their text.
+    const std::string& written = text.text();
+    const bool marked = written.find("color") != std::string::npos;
+    const std::string plain = marked ? WithoutColourTags(written) : std::string();
+    const TextBlock* block = text_.Render(marked ? plain : written,
                                           static_cast<int>(std::lround(text.fontSize() * scale)),
                                           static_cast<int>(std::lround(rect.width * scale)), align);
     if (block == nullptr) {
