@@ -259,9 +259,7 @@ TheStartingWaveMark* TheLevel::FindNeasestWaveMark(engine::Vector2 _pos) const {
 }
 
 void TheLevel::PlaySound(SoundInGame sound) {
-    if (TheSound* player = TheSound::Instance()) {
-        player->PlaySoundInGame(sound);
-    }
+    TheSound::Play(sound);
 }
 
 }  // namespace game

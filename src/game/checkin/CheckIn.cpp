@@ -13,6 +13,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/services/SavePlayerRecord.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -117,7 +118,7 @@ void CheckIn::RefreshLabel() {
 }
 
 void CheckIn::ButtonWeek(std::int32_t weekIndex) {
-    ThePopupManager::PlayUiSound(SoundInGame::ui_click_next);
+    TheSound::Play(SoundInGame::ui_click_next);
     // A finished track would ask for a sixth week: its last week stays shown.
     iIndexOfWeek = std::clamp(weekIndex, 1, kWeeks);
     for (std::size_t j = 0; j < LIST_BUTTON_DAY.size(); ++j) {
@@ -163,13 +164,13 @@ void CheckIn::CheckGift() {
 void CheckIn::GetGiftCheckIn() {
     CopyProgress();
     if (!_currentCheckBtn || _currentCheckBtn->iIndex != iNumberOfGiftsReceived) {
-        ThePopupManager::PlayUiSound(SoundInGame::ui_can_not);
+        TheSound::Play(SoundInGame::ui_can_not);
         return;
     }
     if (!GiftWaitsOnStoredDate()) {
         return;
     }
-    ThePopupManager::PlayUiSound(SoundInGame::ui_coin);
+    TheSound::Play(SoundInGame::ui_coin);
     const engine::Date today = GetToday();
     ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
     player.iCurrentYear = today.year;

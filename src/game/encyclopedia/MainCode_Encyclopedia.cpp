@@ -52,9 +52,7 @@ void WithInstance(Action action) {
 }  // namespace
 
 void MainCode_Encyclopedia::PlayClick() {
-    if (TheSound* sound = TheSound::Instance()) {
-        sound->PlaySoundInGame(TheSound::SOUND_IN_GAME::ui_click_next);
-    }
+    TheSound::Play(TheSound::SOUND_IN_GAME::ui_click_next);
 }
 
 void MainCode_Encyclopedia::Awake() {

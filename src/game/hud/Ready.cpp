@@ -8,6 +8,7 @@
 #include "game/screens/Note.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -86,7 +87,7 @@ void Ready::GameMode(DIFFICUFT difficulty) {
         Note::ShowPopupNote(NoteID::Need3StarToUnlock);
         return;
     }
-    ThePopupManager::PlayUiSound(SoundInGame::ui_click_next);
+    TheSound::Play(SoundInGame::ui_click_next);
     for (const DIFFICUFT other : kDifficulties) {
         engine::Button* button = ModeButton(other);
         if (button == nullptr) {

@@ -46,12 +46,6 @@ constexpr int kLabelChild = 0;
 constexpr int kFirstDecorationChild = 1;
 constexpr int kDecorationCount = 2;
 
-void PlaySound(SoundInGame sound) {
-    if (TheSound* player = TheSound::Instance()) {
-        player->PlaySoundInGame(sound);
-    }
-}
-
 void SetChildActive(engine::GameObject& parent, int index, bool active) {
     if (engine::Transform* child = parent.transform().GetChild(index)) {
         child->gameObject().SetActive(active);
@@ -216,7 +210,7 @@ std::int32_t Victory::GetGiftGem(std::int32_t _star) const {
 void Victory::OnEnable() {
     ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
     _gotReward = false;
-    PlaySound(SoundInGame::attack_magic);
+    TheSound::Play(SoundInGame::attack_magic);
 
     iStar = GetStar();
     iGemVitory = GetGiftGem(iStar);
@@ -322,14 +316,14 @@ engine::Routine Victory::AnimationStar(float _time) {
             co_await engine::WaitForSeconds{kStarWait};
             co_return;
         }
-        PlaySound(kStarSounds[static_cast<std::size_t>(i % kStarsPerSet)]);
+        TheSound::Play(kStarSounds[static_cast<std::size_t>(i % kStarsPerSet)]);
         SetShowStar(i + 1, currentDiff);
         co_await engine::WaitForSeconds{kStarWait};
     }
     co_await engine::WaitForSeconds{kClosingWait};
-    PlaySound(SoundInGame::ui_coin);
+    TheSound::Play(SoundInGame::ui_coin);
     ShowGift();
-    PlaySound(SoundInGame::ui_winning);
+    TheSound::Play(SoundInGame::ui_winning);
     if (TheMusic* music = TheMusic::Instance()) {
         music->Stop();
     }

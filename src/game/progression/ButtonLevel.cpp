@@ -106,9 +106,7 @@ void ButtonLevel::ButtonClick() {
         engine::Debug::Log("LOCKED");
         return;
     }
-    if (TheSound* sound = TheSound::Instance()) {
-        sound->PlaySoundInGame(TheSound::SOUND_IN_GAME::battle_start);
-    }
+    TheSound::Play(TheSound::SOUND_IN_GAME::battle_start);
     TheUIManager::ShowPopup(PopupID::Ready);
 }
 

@@ -28,12 +28,6 @@ constexpr engine::Color kFullColour{1.0f, 1.0f, 1.0f, 1.0f};
 // Still pressable: only the look says the press would do nothing.
 constexpr engine::Color kDimmed{0.5f, 0.5f, 0.5f, 0.5f};
 
-void Play(SOUND_IN_GAME sound) {
-    if (TheSound* player = TheSound::Instance()) {
-        player->PlaySoundInGame(sound);
-    }
-}
-
 void SetColour(const engine::Ref<engine::Button>& button, engine::Color colour) {
     if (!button) {
         return;
@@ -111,7 +105,7 @@ engine::Text* MainCode_Upgrade::PriceText() const {
 }
 
 void MainCode_Upgrade::SetUpgrade(game::ButtonUpgrade& _buttonUpgrade) {
-    Play(SOUND_IN_GAME::ui_click_next);
+    TheSound::Play(SOUND_IN_GAME::ui_click_next);
     if (m_ButtonUpgrade) {
         if (engine::GameObject* sign = m_ButtonUpgrade->SelectionSign()) {
             sign->SetActive(false);
@@ -195,7 +189,7 @@ void MainCode_Upgrade::ButtonUpgrade() {
     if (spendable < upgrade.GetPriceStar()) {
         return;
     }
-    Play(SOUND_IN_GAME::ui_upgrade_upgrade);
+    TheSound::Play(SOUND_IN_GAME::ui_upgrade_upgrade);
     upgrade.Active(true, TheDataManager::THE_PLAYER_DATA);
     data->SerialzerPlayerData();
     data->ReadFileCSV_TowerConfig();
@@ -210,7 +204,7 @@ void MainCode_Upgrade::ButtonReset() {
         !m_ButtonUpgrade->m_UpgradeData->isActived) {
         return;
     }
-    Play(SOUND_IN_GAME::ui_upgrade_reset);
+    TheSound::Play(SOUND_IN_GAME::ui_upgrade_reset);
     m_ButtonUpgrade->Upgrade(false);
     data->ReadFileCSV_TowerConfig();
     SetStatus();

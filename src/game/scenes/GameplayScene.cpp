@@ -60,12 +60,6 @@ void BuildGameplayScene() {
     controller.m_BoardMark = boardMark;
 }
 
-void PlaySoundInGame(SoundInGame sound) {
-    if (TheSound* player = TheSound::Instance()) {
-        player->PlaySoundInGame(sound);
-    }
-}
-
 void PlayBattleMusic() {
     if (TheMusic* player = TheMusic::Instance()) {
         player->Play();
@@ -80,7 +74,7 @@ void RegisterGameplayScene() {
     TheSkillManager::FillHooks();
     UIGameplay::FillHooks();
     BoardInfoTower::FillHooks();
-    MainCode_Gameplay::HOOKS.PlaySoundInGame = PlaySoundInGame;
+    MainCode_Gameplay::HOOKS.PlaySoundInGame = TheSound::Play;
     MainCode_Gameplay::HOOKS.PlayBattleMusic = PlayBattleMusic;
     MainCode_Gameplay::HOOKS.ShowNote = [](NoteID note) { Note::ShowPopupNote(note); };
 }

@@ -77,17 +77,17 @@ void ThePopupManager::Show(POP_UP epopup) {
         return;
     }
     if (epopup == POP_UP::Gameover) {
-        PlayUiSound(SoundInGame::ui_defeat);
+        TheSound::Play(SoundInGame::ui_defeat);
     }
     if (epopup != POP_UP::Victory) {
-        PlayUiSound(SoundInGame::ui_click_next);
+        TheSound::Play(SoundInGame::ui_click_next);
     }
     screen->SetActive(true);
     screen->transform().SetAsLastSibling();
 }
 
 void ThePopupManager::Show(POP_UP epopup, float _timeDelay) {
-    PlayUiSound(SoundInGame::ui_click_next);
+    TheSound::Play(SoundInGame::ui_click_next);
     StartCoroutine(IeShow(epopup, _timeDelay));
 }
 
@@ -104,7 +104,7 @@ engine::GameObject* ThePopupManager::GetPopUp(POP_UP epopup) const {
 }
 
 void ThePopupManager::Hide(POP_UP epopup) {
-    PlayUiSound(SoundInGame::ui_click_back);
+    TheSound::Play(SoundInGame::ui_click_back);
     if (engine::GameObject* screen = GetPopUp(epopup)) {
         screen->SetActive(false);
     }
@@ -155,12 +155,6 @@ void ThePopupManager::RegisterPopup(POP_UP popUp) {
         if (engine::GameObject* checkIn = popups->GetPopUp(POP_UP::CheckIn)) {
             checkIn->SetActive(false);
         }
-    }
-}
-
-void ThePopupManager::PlayUiSound(SoundInGame sound) {
-    if (TheSound* player = TheSound::Instance()) {
-        player->PlaySoundInGame(sound);
     }
 }
 

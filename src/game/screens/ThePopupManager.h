@@ -66,9 +66,6 @@ public:
         POP_UP::Shop,    POP_UP::Setting, POP_UP::CheckIn, POP_UP::Setting,
     };
 
-    // The interface sounds, through the game's sound player (silent without one).
-    static void PlayUiSound(SoundInGame sound);
-
     // Position i is the screen of identifier i.
     std::vector<POP_UP_ELEMENT> LIST_POPUP;
 

@@ -13,6 +13,7 @@
 #include "game/screens/ThePopupManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ void TheUIManager::Awake() {
 }
 
 void TheUIManager::LoadScene(TheEnumManager::SCENE eScene, bool _isback) {
-    ThePopupManager::PlayUiSound(_isback ? SoundInGame::ui_click_back : SoundInGame::ui_click_next);
+    TheSound::Play(_isback ? SoundInGame::ui_click_back : SoundInGame::ui_click_next);
     if (Loading* loading = Loading::Instance()) {
         loading->PlayLoading(true);
     }

@@ -42,6 +42,12 @@ void TheSound::Start() {
     }
 }
 
+void TheSound::Play(SOUND_IN_GAME eSound) {
+    if (TheSound* sound = Instance()) {
+        sound->PlaySoundInGame(eSound);
+    }
+}
+
 void TheSound::PlaySoundInGame(SOUND_IN_GAME eSound) {
     const auto index = static_cast<std::size_t>(eSound);
     if (IsDefined(eSound) && index < LIST_SOUND_IN_GAME.size()) {

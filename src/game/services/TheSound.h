@@ -32,6 +32,9 @@ public:
     static constexpr const char* kMuteKey = "sound";
 
     static TheSound* Instance() { return instance_.get(); }
+    // The effect through the running sound manager; before the game has one (a
+    // test that does not boot it) nothing plays.
+    static void Play(SOUND_IN_GAME eSound);
 
     // The effect table: the element at position i holds the clip of value i.
     std::vector<SOUND_IN_GAME_ELEMENT> LIST_SOUND_IN_GAME;

@@ -14,6 +14,7 @@
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -89,7 +90,7 @@ void Shop::OnDisable() {
 }
 
 void Shop::CallPanel(PANEL _panel) {
-    ThePopupManager::PlayUiSound(SoundInGame::ui_click_next);
+    TheSound::Play(SoundInGame::ui_click_next);
     m_CurrentPanel = _panel;
     for (const CONFIG_PANEL& entry : LIST_PANEL) {
         const bool selected = entry.ePanel == _panel;
@@ -124,7 +125,7 @@ void Shop::OnFreeGemClick() {
         }
     });
     if (!showing) {
-        ThePopupManager::PlayUiSound(SoundInGame::ui_can_not);
+        TheSound::Play(SoundInGame::ui_can_not);
         if (txtNoVideo) {
             txtNoVideo->gameObject().SetActive(true);
         }

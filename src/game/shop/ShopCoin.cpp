@@ -11,6 +11,7 @@
 #include "game/screens/ThePopupManager.h"
 #include "game/services/SavePlayerRecord.h"
 #include "game/services/TheFirebaseManager.h"
+#include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
 
 namespace game {
@@ -68,7 +69,7 @@ void ShopCoin::Buy(int _index) {
     }
     // Coins outside a battle would have nowhere to go: keep the gems.
     if (TheLevel::Instance() == nullptr) {
-        ThePopupManager::PlayUiSound(SoundInGame::ui_can_not);
+        TheSound::Play(SoundInGame::ui_can_not);
         return;
     }
     const std::shared_ptr<ShopData> pack = LIST_SHOP_DATA_COIN[static_cast<std::size_t>(_index)];
@@ -81,7 +82,7 @@ void ShopCoin::Buy(int _index) {
     pack->BuyCoin();
     ShowInfo();
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
-    ThePopupManager::PlayUiSound(SoundInGame::ui_coin);
+    TheSound::Play(SoundInGame::ui_coin);
     if (TheFirebaseManager* analytics = TheFirebaseManager::Instance()) {
         analytics->PostEvent_BuyCoin(pack->strPackName);
     }

@@ -12,6 +12,7 @@
 #include "game/screens/ThePopupManager.h"
 #include "game/services/SavePlayerRecord.h"
 #include "game/services/TheFirebaseManager.h"
+#include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
 
 namespace game {
@@ -97,7 +98,7 @@ void ShopItems::Buy(int _index) {
     SavePlayerRecord();
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     ShowInfo();
-    ThePopupManager::PlayUiSound(SoundInGame::ui_buy_something);
+    TheSound::Play(SoundInGame::ui_buy_something);
     if (TheFirebaseManager* analytics = TheFirebaseManager::Instance()) {
         analytics->PostEvent_BuyItemInShop(pack->strPackName);
     }

@@ -10,6 +10,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/screens/Note.h"
 #include "game/screens/ThePopupManager.h"
+#include "game/services/TheSound.h"
 
 namespace game::shop_page {
 
@@ -61,7 +62,7 @@ bool CanAfford(std::int32_t priceGem) {
 void RefuseForGems(bool withSound) {
     Note::ShowPopupNote(NoteID::NotEnoughtGem);
     if (withSound) {
-        ThePopupManager::PlayUiSound(SoundInGame::ui_can_not);
+        TheSound::Play(SoundInGame::ui_can_not);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/screens/Note.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/services/SavePlayerRecord.h"
+#include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
 
 namespace game {
@@ -63,7 +64,7 @@ void ShopTowerAndWeapon::TRACK_TOWER::ShowBoardToBuy() {
         return;
     }
     if (ShopTowerAndWeapon* page = Instance()) {
-        ThePopupManager::PlayUiSound(SoundInGame::ui_click_next);
+        TheSound::Play(SoundInGame::ui_click_next);
         page->ShowBoard(m_MyTower);
     }
 }
@@ -159,7 +160,7 @@ void ShopTowerAndWeapon::BuyTowerWithGem() {
         if (!shop_page::CanAfford(MY_TOWER_DATA->iPriceGemToUnlock)) {
             shop_page::RefuseForGems(false);
         } else {
-            ThePopupManager::PlayUiSound(SoundInGame::ui_coin);
+            TheSound::Play(SoundInGame::ui_coin);
             player.iPlayerGem -= MY_TOWER_DATA->iPriceGemToUnlock;
             player.SetUnlockTower(MY_TOWER_DATA->eTower, true);
             SavePlayerRecord();
@@ -171,7 +172,7 @@ void ShopTowerAndWeapon::BuyTowerWithGem() {
 }
 
 void ShopTowerAndWeapon::CloseButtonBuytTower() {
-    ThePopupManager::PlayUiSound(SoundInGame::ui_click_back);
+    TheSound::Play(SoundInGame::ui_click_back);
     HideBoard();
 }
 
