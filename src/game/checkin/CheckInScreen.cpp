@@ -33,7 +33,7 @@ constexpr float kDaySpacing = 138.0f;
 constexpr Vector2 kClaimSize{250.0f, 78.0f};
 constexpr float kClaimY = -210.0f;
 
-const engine::Color kInk = engine::Color::FromRGBA8(0x2b, 0x1d, 0x14);
+const engine::Color kInk = ui_widgets::Ink();
 const engine::Color kGold = engine::Color::FromRGBA8(0xf6, 0xe1, 0x9c);
 const engine::Color kRedNote = engine::Color::FromRGBA8(0xe0, 0x2e, 0x22);
 

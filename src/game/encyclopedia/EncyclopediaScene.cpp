@@ -59,7 +59,7 @@ constexpr Vector2 kSkillSize{112.0f, 112.0f};
 constexpr float kSkillPitch = 124.0f;
 constexpr Vector2 kPlateSize{170.0f, 170.0f};
 
-const engine::Color kInk = engine::Color::FromRGBA8(43, 29, 20);
+const engine::Color kInk = ui_widgets::Ink();
 const engine::Color kBrown = engine::Color::FromRGBA8(74, 52, 36);
 
 // Left to right, the skills as the battle's skill board lists them from the bottom.

@@ -120,7 +120,7 @@ void Victory::BuildScreen(engine::GameObject& screen) {
     victory.txtGemGift =
         ui_widgets::AddLabel(gift, "txtGemGift", {30.0f, 0.0f}, {100.0f, 60.0f}, "0", 40);
     // Ink on the frame's parchment; white would vanish there.
-    victory.txtGemGift->SetColor(engine::Color::FromRGBA8(0x2b, 0x1d, 0x14));
+    victory.txtGemGift->SetColor(ui_widgets::Ink());
 
     engine::Button& ads = ui_widgets::AddButton(frame, "buWatchAds", {0.0f, -85.0f},
                                                 {260.0f, 80.0f}, "button_blue", "", [self] {

@@ -119,7 +119,7 @@ engine::GameObject& AddMarker(engine::GameObject& map) {
     board.SetRaycastTarget(false);
     // Ink on the marker's cream plate.
     ui_widgets::AddLabel(marker, "txtLevel", {0.0f, 14.0f}, {60.0f, 44.0f}, "1", 30)
-        .SetColor(engine::Color::FromRGBA8(43, 29, 20));
+        .SetColor(ui_widgets::Ink());
     auto& pulse = marker.AddComponent<Pulse>();
     pulse._frequency = 1.6f;
     pulse._magnitude = 1.12f;

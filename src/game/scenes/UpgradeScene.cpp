@@ -229,7 +229,7 @@ void BuildPanel(GameObject& canvas, MainCode_Upgrade& main) {
     main.txtName =
         &ui_widgets::AddLabel(panel, "txtName", {-196.0f, 44.0f}, {500.0f, 44.0f}, "", 32);
     main.txtName->SetAlignment(engine::Text::Alignment::MiddleLeft);
-    main.txtName->SetColor(engine::Color::FromRGBA8(43, 29, 20));
+    main.txtName->SetColor(ui_widgets::Ink());
     main.txtContent =
         &ui_widgets::AddLabel(panel, "txtContent", {-196.0f, -24.0f}, {500.0f, 84.0f}, "", 22);
     main.txtContent->SetAlignment(engine::Text::Alignment::UpperLeft);

@@ -29,6 +29,10 @@ engine::GameObject& AddStretched(engine::GameObject& parent, const std::string& 
     return widget;
 }
 
+engine::Color Ink() {
+    return engine::Color::FromRGBA8(0x2b, 0x1d, 0x14);
+}
+
 engine::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                           engine::Vector2 size, const std::string& sprite) {
     auto& image = AddWidget(parent, name, at, size).AddComponent<engine::Image>();

@@ -18,6 +18,9 @@ namespace game {
 // picture, a label, and a sprite button with a centred caption.
 namespace ui_widgets {
 
+// The dark brown ink of text on parchment.
+engine::Color Ink();
+
 engine::GameObject& AddWidget(engine::GameObject& parent, const std::string& name,
                               engine::Vector2 at, engine::Vector2 size);
 // A rectangle over the whole of its parent.

@@ -45,7 +45,7 @@ constexpr int kCoinPacks = 6;
 constexpr std::array kShopTowers{TOWER::tower_magic, TOWER::tower_poison, TOWER::tower_gunmen,
                                  TOWER::tower_thunder, TOWER::tower_rocket_laucher};
 
-const engine::Color kInk = engine::Color::FromRGBA8(0x2b, 0x1d, 0x14);
+const engine::Color kInk = ui_widgets::Ink();
 const engine::Color kReadyGreen = engine::Color::FromRGBA8(0x2f, 0x7a, 0x1e);
 const engine::Color kWarningRed = engine::Color::FromRGBA8(0xa8, 0x2a, 0x1c);
 const engine::Color kBoardBackdrop{0.17f, 0.11f, 0.08f, 0.55f};
