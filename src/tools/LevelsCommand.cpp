@@ -15,8 +15,8 @@
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "game/battle/EnemyKinds.h"
 #include "game/battle/LevelTemplates.h"
-#include "game/foundation/TheEnumManager.h"
 #include "tools/LevelDesignRules.h"
 
 namespace tools {
@@ -131,16 +131,12 @@ int CheckTowerPos() {
     return faults ? 1 : 0;
 }
 
-bool IsBoss(ENEMY kind) {
-    return game::NameOf(kind).find("boss") != std::string_view::npos;
-}
-
 // Five kinds drawn from every kind; a boss drawn throws the list away and starts over.
 std::vector<ENEMY> RandomEnemyList() {
     std::vector<ENEMY> kinds;
     while (static_cast<int>(kinds.size()) < kRandomKinds) {
         const auto kind = static_cast<ENEMY>(engine::Random::Range(0, game::EnumCount<ENEMY>()));
-        if (IsBoss(kind)) {
+        if (game::TheEnumManager::IsBoss(kind)) {
             kinds.clear();
         } else {
             kinds.push_back(kind);

@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/SceneNames.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/Loading.h"
 #include "game/screens/ThePopupManager.h"

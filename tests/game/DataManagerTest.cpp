@@ -15,6 +15,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "game/battle/EnemyKinds.h"
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
 #include "support/Harness.h"

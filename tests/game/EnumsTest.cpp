@@ -5,15 +5,24 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/battle/EnemyKinds.h"
+#include "game/battle/MapItems.h"
+#include "game/battle/PoolItems.h"
+#include "game/config/Difficulty.h"
+#include "game/config/SceneNames.h"
+#include "game/config/ShopKinds.h"
+#include "game/config/SkillKinds.h"
+#include "game/config/TowerKinds.h"
+#include "game/config/UpgradeKinds.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/SharedEnums.h"
-#include "game/foundation/TheEnumManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
+#include "game/hud/BoardKinds.h"
 
 namespace {
 
-using game::TheEnumManager;
+namespace TheEnumManager = game::TheEnumManager;
 using ENEMY = TheEnumManager::ENEMY;
 using SKILL = TheEnumManager::SKILL;
 using TOWER = TheEnumManager::TOWER;

@@ -195,10 +195,10 @@ TEST(ProjectileArcTest, AnExplosiveHitsEveryBodyStrictlyWithin1Point15) {
         for (std::size_t i = 0; i < bodies.size(); ++i) {
             // Full damage, once, the target included.
             EXPECT_EQ(enemies[i]->m_enemyData.iHP, bodies[i].hit ? 70 : 100)
-                << ToString(kind) << " body at " << bodies[i].at.x << ", " << bodies[i].at.y;
+                << game::ToString(kind) << " body at " << bodies[i].at.x << ", " << bodies[i].at.y;
         }
-        EXPECT_NE(ActiveEffect(battle, shot.FinishItemToSpawn), nullptr) << ToString(kind);
-        EXPECT_EQ(battle.Played(SoundInGame::explosion), 1) << ToString(kind);
+        EXPECT_NE(ActiveEffect(battle, shot.FinishItemToSpawn), nullptr) << game::ToString(kind);
+        EXPECT_EQ(battle.Played(SoundInGame::explosion), 1) << game::ToString(kind);
     }
 }
 
@@ -226,7 +226,7 @@ TEST(ProjectileArcTest, OnlyALandingIsAnImpact) {
     for (const ITEMS_POOLING effect :
          {ITEMS_POOLING::BowDetail, ITEMS_POOLING::Explosion_of_Rocket, ITEMS_POOLING::CrackHole,
           ITEMS_POOLING::Explosion_Poision}) {
-        EXPECT_EQ(battle.ActiveInPool(effect), 0) << ToString(effect);
+        EXPECT_EQ(battle.ActiveInPool(effect), 0) << game::ToString(effect);
     }
     EXPECT_TRUE(rocketHits.hits.empty());
     EXPECT_TRUE(battle.sounds.empty());

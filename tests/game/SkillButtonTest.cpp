@@ -62,7 +62,7 @@ TEST_F(SkillButtonTest, ShowsChargesAndIsClickableOnlyWhenCooledDownWithCharges)
         {SKILL::skill_guardian, 0, 2.0f, "∞", ButtonSkill::kFrameWithCharges, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(ToString(c.skill) + " with " + std::to_string(c.charges) + " charges, " +
+        SCOPED_TRACE(game::ToString(c.skill) + " with " + std::to_string(c.charges) + " charges, " +
                      std::to_string(c.secondsSinceUse) + " s after a use");
         game::TheDataManager::THE_PLAYER_DATA.SetNumberOfSkill(c.skill, c.charges);
         ButtonSkill& button = Button(c.skill);
@@ -78,9 +78,9 @@ TEST_F(SkillButtonTest, ShowsChargesAndIsClickableOnlyWhenCooledDownWithCharges)
 TEST_F(SkillButtonTest, EveryButtonIsReadyWhenTheBattleStarts) {
     for (const SKILL skill : {SKILL::skill_guardian, SKILL::skill_freeze, SKILL::skill_fire_of_lord,
                               SKILL::skill_mine_on_road, SKILL::skill_poison}) {
-        EXPECT_TRUE(Button(skill).IsReady()) << ToString(skill);
-        EXPECT_EQ(Button(skill)._timerImg->fillAmount(), 0.0f) << ToString(skill);
-        EXPECT_FALSE(Button(skill)._selectionSign->activeSelf()) << ToString(skill);
+        EXPECT_TRUE(Button(skill).IsReady()) << game::ToString(skill);
+        EXPECT_EQ(Button(skill)._timerImg->fillAmount(), 0.0f) << game::ToString(skill);
+        EXPECT_FALSE(Button(skill)._selectionSign->activeSelf()) << game::ToString(skill);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 
 namespace testing_support {
 

@@ -8,9 +8,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/battle/EnemyData.h"
+#include "game/battle/EnemyKinds.h"
 #include "game/battle/EnemyOpponent.h"
+#include "game/config/UpgradeKinds.h"
 #include "game/foundation/SharedEnums.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace engine {
 class AudioSource;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/EnemyKinds.h"
 
 namespace game {
 

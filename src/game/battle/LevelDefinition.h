@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/EnemyKinds.h"
+#include "game/battle/MapItems.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/PoolItems.h"
 
 namespace game {
 

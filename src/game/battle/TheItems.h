@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/MapItems.h"
 
 namespace game {
 

@@ -8,9 +8,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/battle/EnemyKinds.h"
+#include "game/battle/MapItems.h"
 #include "game/foundation/Observable.h"
 #include "game/foundation/SharedEnums.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace engine {
 class GameObject;

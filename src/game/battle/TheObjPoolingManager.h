@@ -8,8 +8,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/battle/EnemyKinds.h"
+#include "game/battle/MapItems.h"
+#include "game/battle/PoolItems.h"
+#include "game/config/TowerKinds.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace engine {
 class GameObject;

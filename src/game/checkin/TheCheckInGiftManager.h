@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "game/checkin/Gift.h"
+#include "game/config/SkillKinds.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace game {
 

@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "game/config/CsvTable.h"
+#include "game/config/SceneNames.h"
 #include "game/config/TableColumns.h"
 
 namespace game {

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/Difficulty.h"
+#include "game/config/SkillKinds.h"
+#include "game/config/TowerKinds.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/encyclopedia/EnemyInfo.h"
 
 #include "engine/ui/Button.h"
+#include "game/battle/EnemyKinds.h"
 #include "game/config/TheDataManager.h"
 #include "game/encyclopedia/MainCode_Encyclopedia.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 
 namespace engine {
 class Button;

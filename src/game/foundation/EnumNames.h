@@ -18,6 +18,11 @@ namespace game {
 //   };
 // Many names are also keys of table rows, scenes and templates, so they are written
 // letter for letter as the game spells them.
+//
+// The game's enumerations share the namespace `TheEnumManager`, each declared in the
+// header of the lowest subsystem that uses it (config/TowerKinds.h, battle/EnemyKinds.h,
+// ...). Values are dense from 0 in declaration order: designer lists (pools, enemy
+// templates) are indexed by them, so members are never reordered or given explicit values.
 template <class E>
 struct EnumNames;
 

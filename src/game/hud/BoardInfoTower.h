@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/config/TowerKinds.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace engine {
 class Image;

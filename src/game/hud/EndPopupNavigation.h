@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/SceneNames.h"
 
 namespace game::end_popup {
 

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/Difficulty.h"
 
 namespace engine {
 class Button;

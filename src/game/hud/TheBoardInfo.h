@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/hud/BoardKinds.h"
 
 namespace engine {
 class Button;

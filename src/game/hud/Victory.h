@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/ParticleSettings.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/Difficulty.h"
 
 namespace engine {
 class Button;

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/Difficulty.h"
 
 namespace engine {
 class Button;

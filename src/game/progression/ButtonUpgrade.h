@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/UpgradeKinds.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/Difficulty.h"
+#include "game/config/UpgradeKinds.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/battle/TheEnemyPooling.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/SceneNames.h"
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/HudBuilder.h"
 #include "game/hud/UIGameplay.h"

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/config/SceneNames.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/progression/ButtonLevel.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "game/config/Difficulty.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 #include "game/towers/MyTowerData.h"
 
 namespace engine {

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/SkillKinds.h"
 #include "game/screens/UiWidgets.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/skills/ButtonSkill.h"

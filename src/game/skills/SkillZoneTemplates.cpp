@@ -7,7 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/TimeLife.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 #include "game/skills/SoldierGroup.h"
 #include "game/skills/Supporter.h"
 #include "game/towers/SoldierTemplates.h"

@@ -7,8 +7,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/config/SkillKinds.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace engine {
 class Button;

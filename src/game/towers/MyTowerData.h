@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 #include "game/progression/UpgradeData.h"
 
 namespace game {

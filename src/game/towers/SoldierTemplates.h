@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 
 namespace game {
 

@@ -6,8 +6,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/battle/PoolItems.h"
+#include "game/config/TowerKinds.h"
 #include "game/foundation/SharedEnums.h"
-#include "game/foundation/TheEnumManager.h"
 #include "game/towers/MyTowerData.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 
 namespace engine {
 class GameObject;

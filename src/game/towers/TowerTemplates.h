@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/config/TowerKinds.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/PoolItems.h"
 #include "game/towers/projectiles/BulletBezier.h"
 
 namespace engine {

@@ -5,8 +5,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/battle/PoolItems.h"
 #include "game/foundation/SharedEnums.h"
-#include "game/foundation/TheEnumManager.h"
 
 namespace engine {
 class GameObject;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/TheEnumManager.h"
+#include "game/battle/PoolItems.h"
 
 namespace engine {
 class GameObject;

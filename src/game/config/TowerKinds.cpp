@@ -1,0 +1,9 @@
+#include "game/config/TowerKinds.h"
+
+namespace game::TheEnumManager {
+
+std::string TowerRowKey(TOWER tower, TOWER_LEVEL level) {
+    return ToString(tower) + "_" + ToString(level);
+}
+
+}  // namespace game::TheEnumManager
