@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "FakeBattleParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Runtime.h"
@@ -93,7 +94,6 @@ private:
 class BattleControllerTest : public ::testing::Test {
 protected:
     ~BattleControllerTest() override {
-        MainCode_Gameplay::HOOKS = {};
         game::LaunchOptions::level.reset();
         game::ThePlatformManager::ClearTestingLevelOverride();
     }
@@ -200,34 +200,22 @@ TEST_F(BattleControllerTest, ASecondControllerLoadsNoSecondLevel) {
     EXPECT_EQ(levels, 1);
 }
 
-// The later parts of the battle screen (boards, skills, HUD, sound) answer through
-// the controller's hooks; here each hook writes down that it was called.
+// The later parts of the battle screen (boards, skills, HUD) are stand-ins that
+// write down what they were asked; the sounds are heard from the mixer.
 class TapTest : public BattleControllerTest {
 protected:
-    static std::string Point(engine::Vector2 p) {
-        char text[48];
-        std::snprintf(text, sizeof text, "(%.1f, %.1f)", static_cast<double>(p.x),
-                      static_cast<double>(p.y));
-        return text;
+    void UseFakeParts(bool skillSelected) {
+        Controller().context = test_fixtures::FakeBattleContext(calls_, skillSelected);
+        harness().ClearSounds();
     }
 
-    void FillHooks(bool skillSelected) {
-        auto& hooks = MainCode_Gameplay::HOOKS;
-        auto note = [this](std::string call) { calls_.push_back(std::move(call)); };
-        hooks.HideAllBoards = [note] { note("HideAllBoards"); };
-        hooks.ShowBuyBoard = [note](engine::GameObject& o) { note("ShowBuyBoard " + o.name()); };
-        hooks.ShowUpgradeOrSellBoard = [note](engine::GameObject& o) {
-            note("ShowUpgradeOrSellBoard " + o.name());
-        };
-        hooks.ShowRangeCircle = [note](engine::GameObject& o) {
-            note("ShowRangeCircle " + o.name());
-        };
-        hooks.ShowTowerInfo = [note](engine::GameObject& o) { note("ShowTowerInfo " + o.name()); };
-        hooks.HideTowerInfo = [note] { note("HideTowerInfo"); };
-        hooks.ActivateSkill = [note](engine::Vector2 p) { note("ActivateSkill " + Point(p)); };
-        hooks.IsSkillSelected = [skillSelected] { return skillSelected; };
-        hooks.HideSkillBoard = [note] { note("HideSkillBoard"); };
-        hooks.PlaySoundInGame = [note](game::SoundInGame s) { note("Sound " + game::ToString(s)); };
+    // A tap plays its sound after asking the parts, so the sounds follow the calls.
+    void Tap(engine::Vector2 at) {
+        BattleControllerTest::Tap(at);
+        const std::string clipFolder = "Audio/";
+        for (const std::string& clip : harness().soundsPlayed()) {
+            calls_.push_back("Sound " + clip.substr(clipFolder.size()));
+        }
     }
 
     // Stand-ins for a built tower, a hero and a scenery object with a collider but
@@ -241,6 +229,11 @@ protected:
             object.AddComponent<TheItems>(*item);
         }
         return object;
+    }
+
+    void PlaceTower(engine::Vector2 at) {
+        PlaceTappable("Tower", at, ITEMS::Tower).AddComponent<test_fixtures::FakeFieldTower>().log =
+            &calls_;
     }
 
     std::vector<std::string> calls_;
@@ -332,11 +325,11 @@ TEST_F(TapTest, WhatATapDoesDependsOnWhatItHitsAndOnTheInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         OpenBattle();
-        PlaceTappable("Tower", tower, ITEMS::Tower);
+        PlaceTower(tower);
         PlaceTappable("Hero", hero, ITEMS::Hero);
         PlaceTappable("Scenery", scenery, std::nullopt);
         calls_.clear();
-        FillHooks(c.skillSelected);
+        UseFakeParts(c.skillSelected);
         Controller().SetInput(c.input);
 
         Tap(c.tap);
@@ -384,7 +377,7 @@ TEST_F(TapTest, ThePopupsAndTheInterfaceKeepTapsFromTheField) {
             game::TheUIManager::ShowPopup(game::PopupID::Setting);
         }
         calls_.clear();
-        FillHooks(false);
+        UseFakeParts(false);
 
         Tap(kPlacement);
         EXPECT_EQ(!calls_.empty(), c.reachesTheField);

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "FakeBattleParts.h"
 #include "LevelTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/config/TheDataManager.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/towers/BuyTowerButton.h"
@@ -139,24 +139,19 @@ TEST_F(BuyTowerButtonTest, EveryKindOfTheBoardHasItsLevelOnePriceAndPicture) {
 }
 
 TEST_F(BuyTowerButtonTest, OpeningAFaceEndsTheSkillSelectionAndClosesTheSkillBoard) {
-    auto& hooks = game::MainCode_Gameplay::HOOKS;
-    const game::MainCode_Gameplay::Hooks saved = hooks;
     std::vector<std::string> calls;
-    bool skillSelected = false;
-    hooks.IsSkillSelected = [&] { return skillSelected; };
-    hooks.DeselectSkill = [&] { calls.push_back("DeselectSkill"); };
-    hooks.HideSkillBoard = [&] { calls.push_back("HideSkillBoard"); };
+    Board().context = test_fixtures::FakeBattleContext(calls);
+    auto& skills = static_cast<test_fixtures::FakeSkillCaster&>(*Board().context.skills);
 
     ShowBuyFace();
     EXPECT_EQ(calls, std::vector<std::string>{"HideSkillBoard"});
     calls.clear();
-    skillSelected = true;
+    skills.selected = true;
     Board().ShowBoard(TheButtonTower::Board::UpgradeOfSell, true);
     EXPECT_EQ(calls, (std::vector<std::string>{"DeselectSkill", "HideSkillBoard"}));
     calls.clear();
     Board().ShowBoard(TheButtonTower::Board::HideAll, true);
     EXPECT_TRUE(calls.empty()) << "closing the board leaves the skills alone";
-    hooks = saved;
 }
 
 TEST(BuyTowerButtonWithoutRecord, DoesNothingWhenShown) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "EnemyBattleFixture.h"
+#include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/foundation/SharedEnums.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/skills/SkillZoneTemplates.h"
@@ -41,25 +41,20 @@ private:
     void Heard(engine::Vector2 pos, std::int32_t damage) { hits.push_back({pos, damage}); }
 };
 
-// The enemy battle with a bare firing tower of a known damage, the sounds asked
-// for through the battle controller's hook, and launches done the way the towers
+// The enemy battle with a bare firing tower of a known damage, the sounds heard,
+// and launches done the way the towers
 // do them: from the pool, activated, placed, shot.
 class ProjectileBattle : public EnemyBattle {
 public:
     using ITEMS_POOLING = game::TheEnumManager::ITEMS_POOLING;
 
-    explicit ProjectileBattle(std::int32_t damage = 20)
-        : savedHooks_(game::MainCode_Gameplay::HOOKS) {
-        game::MainCode_Gameplay::HOOKS.PlaySoundInGame = [this](game::SoundInGame s) {
-            sounds.push_back(s);
-        };
+    explicit ProjectileBattle(std::int32_t damage = 20) {
         game::Tower& firing = engine::GameObject::Create("Tower").AddComponent<game::Tower>();
         firing.m_myTowerData.iDamage = damage;
         tower = firing;
         // As the battle scene sets it.
         Pools().objSkill_PondOfPoison = game::SkillZoneTemplates::kPondOfPoison;
     }
-    ~ProjectileBattle() { game::MainCode_Gameplay::HOOKS = savedHooks_; }
 
     template <class Projectile = game::BulletBezier>
     Projectile& Launch(ITEMS_POOLING kind, engine::Vector2 from, game::Enemy* target) {
@@ -88,15 +83,10 @@ public:
         }));
     }
 
-    int Played(game::SoundInGame sound) const {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
-    }
+    int Played(game::SoundInGame sound) const { return sounds.Count(sound); }
 
     engine::Ref<game::Tower> tower;
-    std::vector<game::SoundInGame> sounds;
-
-private:
-    game::MainCode_Gameplay::Hooks savedHooks_;
+    HeardSounds sounds{harness};
 };
 
 }  // namespace test_fixtures

@@ -6,28 +6,21 @@
 #include <vector>
 
 #include "EnemyBattleFixture.h"
+#include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/towers/Soldier.h"
 #include "game/towers/SoldierTemplates.h"
 
 namespace test_fixtures {
 
-// Records the battle sounds while it lives.
+// The battle sounds heard from its making on.
 class BattleSounds {
 public:
-    BattleSounds() {
-        game::MainCode_Gameplay::HOOKS.PlaySoundInGame = [this](game::SoundInGame sound) {
-            played.push_back(sound);
-        };
-    }
-    ~BattleSounds() { game::MainCode_Gameplay::HOOKS.PlaySoundInGame = nullptr; }
-    BattleSounds(const BattleSounds&) = delete;
-    BattleSounds& operator=(const BattleSounds&) = delete;
+    explicit BattleSounds(testing_support::Harness& harness) : played(harness) {}
 
-    std::vector<game::SoundInGame> played;
+    HeardSounds played;
 };
 
 // A soldier of the level created at the point, before its first frame.

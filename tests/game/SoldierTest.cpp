@@ -163,7 +163,7 @@ TEST_F(SoldierTest, ItStrikesAnEnemyCloserThanOneUnitOnly) {
     };
     for (const Case c : {Case{0.99f, true}, Case{1.0f, false}}) {
         SCOPED_TRACE(c.distance);
-        test_fixtures::BattleSounds sounds;
+        test_fixtures::BattleSounds sounds(battle.harness);
         Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
         Soldier& soldier = CreateSoldier({c.distance, 0.0f});
 

@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "EnemyBattleFixture.h"
+#include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/foundation/SharedEnums.h"
+#include "game/foundation/TheEventManager.h"
 #include "game/towers/Tower.h"
 
 namespace test_fixtures {
 
-// The battle of EnemyBattle with towers built from their templates, and the sounds
-// and notices the towers ask for through the battle controller's hooks (the sound
-// player and the notice popup come later).
+// The battle of EnemyBattle with towers built from their templates, the sounds heard
+// and the notices of coins short that the level posts (the notice popup belongs to
+// the HUD, which this battle has not).
 class TowerBattle : public EnemyBattle {
 public:
     using TOWER = game::TheEnumManager::TOWER;
@@ -23,13 +24,14 @@ public:
 
     explicit TowerBattle(std::vector<ENEMY> kinds = {ENEMY::enemy_fat_man,
                                                      ENEMY::enemy_flying_wood})
-        : EnemyBattle({{{-8.0f, 0.0f}, {8.0f, 0.0f}}}, std::move(kinds)),
-          savedHooks_(game::MainCode_Gameplay::HOOKS) {
-        auto& hooks = game::MainCode_Gameplay::HOOKS;
-        hooks.PlaySoundInGame = [this](game::SoundInGame s) { sounds.push_back(s); };
-        hooks.ShowNote = [this](game::NoteID note) { notes.push_back(note); };
+        : EnemyBattle({{{-8.0f, 0.0f}, {8.0f, 0.0f}}}, std::move(kinds)) {
+        game::TheEventManager::CoinsShort().Subscribe({this, &TowerBattle::CoinsShort});
     }
-    ~TowerBattle() { game::MainCode_Gameplay::HOOKS = savedHooks_; }
+    ~TowerBattle() {
+        game::TheEventManager::CoinsShort().Unsubscribe({this, &TowerBattle::CoinsShort});
+    }
+    TowerBattle(const TowerBattle&) = delete;
+    TowerBattle& operator=(const TowerBattle&) = delete;
 
     // Built where a placement stood; its first frame has run (timers started).
     template <class Kind = game::Tower>
@@ -60,15 +62,14 @@ public:
         return active;
     }
 
-    int Played(game::SoundInGame sound) const {
-        return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
-    }
+    int Played(game::SoundInGame sound) const { return sounds.Count(sound); }
 
-    std::vector<game::SoundInGame> sounds;
+    HeardSounds sounds{harness};
     std::vector<game::NoteID> notes;
 
 private:
-    game::MainCode_Gameplay::Hooks savedHooks_;
+    // The HUD shows this note on the same event.
+    void CoinsShort() { notes.push_back(game::NoteID::NotEnoughtCoin); }
 };
 
 }  // namespace test_fixtures

@@ -189,7 +189,7 @@ TEST_F(TowerTest, TheRangeCircleShowsTheRangeForAWhileWhenTheTowerIsTapped) {
     battle.harness.Advance(game::TowerTemplates::kRangeCircleSeconds + 0.1f);
     EXPECT_FALSE(circle.activeSelf());
 
-    game::MainCode_Gameplay::HOOKS.ShowRangeCircle(tower.gameObject());
+    tower.ShowCircle();  // what a tap on the tower does to it
 
     EXPECT_TRUE(circle.activeSelf());
     battle.UpgradeTo(tower, TOWER_LEVEL::level_2);

@@ -148,7 +148,7 @@ void Enemy::SetAllowReduceHP() {
 void Enemy::OnKilled() {
     m_enemyData.iHP = 0;
     if (TheLevel* level = TheLevel::Instance()) {
-        level->iOriginalCoin.SetValue(level->iOriginalCoin.Value() + m_enemyData.iCoin);
+        level->Earn(m_enemyData.iCoin);
     }
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     const engine::Vector3 position = transform().position();
@@ -164,10 +164,8 @@ void Enemy::OnKilled() {
 }
 
 void Enemy::OnCompletedMission() {
-    TheLevel* level = TheLevel::Instance();
-    if (level != nullptr) {
-        level->PlaySound(SoundInGame::heart);
-        level->iCurrentHeart -= 1;
+    if (TheLevel* level = TheLevel::Instance()) {
+        level->TakeHeart();
     }
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     TheEventManager::PostEnemyEvent(*this, EnemyEventID::OnEnemyCompletedRoad);

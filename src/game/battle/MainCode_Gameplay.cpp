@@ -1,7 +1,6 @@
 #include "game/battle/MainCode_Gameplay.h"
 
 #include <cstdint>
-#include <utility>
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,8 @@
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/scenes/LaunchOptions.h"
 #include "game/screens/TheUIManager.h"
+#include "game/services/TheMusic.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -51,14 +52,6 @@ bool AnyPopupShowing() {
     return false;
 }
 
-// Calls the hook when its part has filled it.
-template <class Hook, class... Args>
-void Call(const Hook& hook, Args&&... args) {
-    if (hook) {
-        hook(std::forward<Args>(args)...);
-    }
-}
-
 TheEventManager::ACTION_ENEMY WinCheck(MainCode_Gameplay* self) {
     return TheEventManager::ACTION_ENEMY(self, &MainCode_Gameplay::CheckWin);
 }
@@ -89,7 +82,9 @@ void MainCode_Gameplay::OnEnable() {
 }
 
 void MainCode_Gameplay::Start() {
-    Call(HOOKS.PlayBattleMusic);
+    if (TheMusic* music = TheMusic::Instance()) {
+        music->Play();
+    }
 }
 
 void MainCode_Gameplay::Update() {
@@ -148,33 +143,50 @@ bool MainCode_Gameplay::CheckPointerOverUI() const {
 }
 
 void MainCode_Gameplay::ProcessItem(TheItems& _item) {
+    const BattleContext& parts = context;
     if (eCURRENT_INPUT == INPUT_PLAYER::ReadyToUseSkill) {
         // The skill manager sets the input back to Normal once the skill is cast.
-        Call(HOOKS.ActivateSkill, vInputMouse);
+        if (parts.skills) {
+            parts.skills->ActivateSkill(vInputMouse);
+        }
         return;
     }
     engine::GameObject& tapped = _item.gameObject();
     switch (_item.m_items) {
         case ITEMS::Background:
-            Call(HOOKS.HideAllBoards);
-            if (!(HOOKS.IsSkillSelected && HOOKS.IsSkillSelected())) {
-                Call(HOOKS.HideSkillBoard);
+            if (parts.board) {
+                parts.board->HideBoards();
             }
-            Call(HOOKS.HideTowerInfo);
+            if (parts.hud && !(parts.skills && parts.skills->IsSkillSelected())) {
+                parts.hud->HideSkillBoard();
+            }
+            if (parts.towerInfo) {
+                parts.towerInfo->Hide();
+            }
             break;
         case ITEMS::PointBuilding:
             MoveBoardMark(tapped, kMarkAbovePlacement);
-            Call(HOOKS.ShowBuyBoard, tapped);
-            Call(HOOKS.HideTowerInfo);
-            Call(HOOKS.PlaySoundInGame, SoundInGame::touch_tower_pos);
+            if (parts.board) {
+                parts.board->ShowBuyBoard(tapped);
+            }
+            if (parts.towerInfo) {
+                parts.towerInfo->Hide();
+            }
+            TheSound::Play(SoundInGame::touch_tower_pos);
             break;
         case ITEMS::Tower:
             MoveBoardMark(tapped, kMarkAboveTower);
             TOWER_IS_SELECTED = tapped;
-            Call(HOOKS.ShowRangeCircle, tapped);
-            Call(HOOKS.ShowUpgradeOrSellBoard, tapped);
-            Call(HOOKS.ShowTowerInfo, tapped);
-            Call(HOOKS.PlaySoundInGame, SoundInGame::touch_tower_pos);
+            if (FieldTower* tower = tapped.GetComponent<FieldTower>()) {
+                tower->ShowCircle();
+            }
+            if (parts.board) {
+                parts.board->ShowUpgradeOrSellBoard(tapped);
+            }
+            if (parts.towerInfo) {
+                parts.towerInfo->ShowTowerInfo(tapped);
+            }
+            TheSound::Play(SoundInGame::touch_tower_pos);
             break;
         case ITEMS::Hero:
             eCURRENT_INPUT = INPUT_PLAYER::ClickHero;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics2D.h"
+#include "game/battle/BattleContext.h"
 #include "game/foundation/ManagerInstance.h"
 #include "game/foundation/SharedEnums.h"
 
@@ -18,44 +17,11 @@ class TheItems;
 // The controller of the battle scene. It loads the chosen level, turns each tap on
 // the field into a battle action, and decides the end of the battle from the enemy
 // events. It owns no battle numbers: coins, hearts and waves are the level's.
+// The effects of a tap are asked of the parts in its BattleContext.
 class MainCode_Gameplay : public engine::Component {
 public:
     // Qualified: the member function InputPlayer hides the enumeration's plain name.
     using INPUT_PLAYER = ::game::InputPlayer;
-
-    // What a tap asks of the parts of the battle screen that are not the
-    // controller's: the placement board, the tapped tower, the tower panel, the
-    // skill manager, the HUD and the music and sound players. Each part fills its
-    // own hooks; an empty hook is skipped. The hooks outlive every scene, so a hook
-    // finds its part (its Instance) on each call and does nothing while there is
-    // none; it never keeps a pointer to it.
-    struct Hooks {
-        // The placement board: close it, open its buy face for a placement, or its
-        // upgrade/sell face for a built tower. Animated.
-        std::function<void()> HideAllBoards;
-        std::function<void(engine::GameObject& towerPos)> ShowBuyBoard;
-        std::function<void(engine::GameObject& tower)> ShowUpgradeOrSellBoard;
-        // The tapped tower shows its range.
-        std::function<void(engine::GameObject& tower)> ShowRangeCircle;
-        // The tower panel: the tapped tower's stats, or nothing.
-        std::function<void(engine::GameObject& tower)> ShowTowerInfo;
-        std::function<void()> HideTowerInfo;
-        // The skill manager: cast the ready skill at a world point; whether a skill
-        // is selected.
-        std::function<void(engine::Vector2 worldPoint)> ActivateSkill;
-        std::function<bool()> IsSkillSelected;
-        // Ends the selection of the selected skill (opening the placement board does).
-        std::function<void()> DeselectSkill;
-        // The HUD closes its skill board. Animated.
-        std::function<void()> HideSkillBoard;
-        // The HUD shows its last-wave banner (the level calls it as the last wave sets out).
-        std::function<void()> ShowLastWaveText;
-        std::function<void()> PlayBattleMusic;
-        std::function<void(SoundInGame sound)> PlaySoundInGame;
-        // The notice popup with one of its messages.
-        std::function<void(NoteID note)> ShowNote;
-    };
-    inline static Hooks HOOKS;
 
     // The visible field lies within this distance of the origin (inclusive).
     static constexpr float kSafetyRange = 8.0f;
@@ -70,6 +36,8 @@ public:
     static MainCode_Gameplay* Instance() { return instance_.get(); }
 
     INPUT_PLAYER eCURRENT_INPUT = INPUT_PLAYER::Normal;
+    // What a tap asks of the boards, the skills and the HUD; set in the scene.
+    BattleContext context;
     // Set in the scene; parked off screen until a placement or tower is tapped.
     engine::Ref<engine::GameObject> m_BoardMark;
     // The marker of the last tapped object.

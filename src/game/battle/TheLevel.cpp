@@ -149,9 +149,7 @@ void TheLevel::NewWaveOnRoad() {
     bIsStartingWave = true;
     if (wave == iMAX_WAVE_CONFIG) {
         PlaySound(SoundInGame::battle_last_wave);
-        if (MainCode_Gameplay::HOOKS.ShowLastWaveText) {
-            MainCode_Gameplay::HOOKS.ShowLastWaveText();
-        }
+        TheEventManager::LastWaveSetOut().Post();
     } else {
         PlaySound(SoundInGame::battle_new_wave);
     }
@@ -256,6 +254,24 @@ TheStartingWaveMark* TheLevel::FindNeasestWaveMark(engine::Vector2 _pos) const {
     }
     const std::int32_t index = NearestWaveMark::IndexFor(positions, _pos);
     return index < 0 ? nullptr : LIST_STARTING_MARK[static_cast<std::size_t>(index)].get();
+}
+
+bool TheLevel::TrySpend(std::int32_t price) {
+    if (!CanAfford(price)) {
+        TheEventManager::CoinsShort().Post();
+        return false;
+    }
+    iOriginalCoin.SetValue(iOriginalCoin.Value() - price);
+    return true;
+}
+
+void TheLevel::Earn(std::int32_t coins) {
+    iOriginalCoin.SetValue(iOriginalCoin.Value() + coins);
+}
+
+void TheLevel::TakeHeart() {
+    PlaySound(SoundInGame::heart);
+    iCurrentHeart -= 1;
 }
 
 void TheLevel::PlaySound(SoundInGame sound) {

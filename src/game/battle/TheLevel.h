@@ -54,8 +54,10 @@ public:
     engine::Ref<engine::GameObject> GROUP_ROADS;
     engine::Ref<engine::GameObject> GROUP_STARTING_MARK;
 
-    // The battle's coins; every assignment tells the subscribers.
+    // The battle's coins; every assignment tells the subscribers. The battle changes
+    // them only through TrySpend and Earn.
     Observable<std::int32_t> iOriginalCoin;
+    // Taken only through TakeHeart.
     std::int32_t iCurrentHeart = 0;
     // From 1 once the first wave is configured; iMAX_WAVE_CONFIG + 1 once the last
     // wave is cleared.
@@ -70,6 +72,15 @@ public:
     ENEMY ENEMY_OF_THIS_WAVE = ENEMY::enemy_bad;  // kind of the last slot started
     bool bIsStartingWave = false;  // a wave's spawning is under way (until a slot's routine ends)
     std::int32_t iTotalNumberEnemyOfWave = 0;  // not yet dead or through
+
+    // Pays the price when the coins cover it; when not, posts CoinsShort and returns
+    // false with the coins untouched.
+    bool TrySpend(std::int32_t price);
+    void Earn(std::int32_t coins);
+    bool CanAfford(std::int32_t price) const { return iOriginalCoin.Value() >= price; }
+    // An enemy walked through: one heart less, with its sound. The count is not held
+    // at 0, so every enemy through an empty base still ends the battle.
+    void TakeHeart();
 
     // Advances to the next wave and shows its marks.
     void ConfigWave();

@@ -68,7 +68,7 @@ void TheStartingWaveMark::OnMouseDown() {
 
 void TheStartingWaveMark::GiveEarlyCallBonus(std::int32_t bonus) {
     TheLevel& level = *TheLevel::Instance();
-    level.iOriginalCoin.SetValue(level.iOriginalCoin.Value() + bonus);
+    level.Earn(bonus);
     ShowCoinGift(bonus);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     level.PlaySound(SoundInGame::ui_coin);

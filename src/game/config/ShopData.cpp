@@ -17,7 +17,7 @@ void ShopData::BuySkill() const {
 
 void ShopData::BuyCoin() const {
     if (TheLevel* level = TheLevel::Instance()) {
-        level->iOriginalCoin.SetValue(level->iOriginalCoin.Value() + iCoinValueToAdd);
+        level->Earn(iCoinValueToAdd);
     }
 }
 

@@ -25,6 +25,9 @@ struct TheEventManager::Slots {
     EventSlot<std::int32_t> OnGameWinning;
     EventSlot<std::int32_t> OnGameDefeat;
     EventSlot<std::int32_t> OnGameStart;
+
+    EventSlot<> LastWaveSetOut;
+    EventSlot<> CoinsShort;
 };
 
 // A function-local static: alive before the first scene builds anything.
@@ -165,6 +168,14 @@ void TheEventManager::UnsubscribeOnGameStart(const EVENT_OF_GAMESTATUS& callback
 
 void TheEventManager::EventGameStart(std::int32_t _star) {
     AllSlots().OnGameStart.Post(_star);
+}
+
+EventSlot<>& TheEventManager::LastWaveSetOut() {
+    return AllSlots().LastWaveSetOut;
+}
+
+EventSlot<>& TheEventManager::CoinsShort() {
+    return AllSlots().CoinsShort;
 }
 
 void TheEventManager::ClearAllSlotsForTests() {

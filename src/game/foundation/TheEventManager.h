@@ -110,6 +110,12 @@ public:
     static void UnsubscribeOnGameStart(const EVENT_OF_GAMESTATUS& callback);
     static void EventGameStart(std::int32_t _star);
 
+    // The battle's own happenings, for whoever shows them.
+    // The last wave of the battle sets out.
+    static EventSlot<>& LastWaveSetOut();
+    // The level refused a spend: the coins do not cover the price.
+    static EventSlot<>& CoinsShort();
+
     // Test-only: empties every slot, so that one test's listeners never reach the
     // next. The game itself never clears a slot as a whole.
     static void ClearAllSlotsForTests();

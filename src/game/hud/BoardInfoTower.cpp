@@ -6,7 +6,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/config/TheDataManager.h"
 #include "game/towers/MyTowerData.h"
 #include "game/towers/Tower.h"
@@ -23,20 +22,10 @@ void SetText(const engine::Ref<engine::Text>& label, std::string text) {
 
 }  // namespace
 
-void BoardInfoTower::FillHooks() {
-    auto& hooks = MainCode_Gameplay::HOOKS;
-    hooks.ShowTowerInfo = [](engine::GameObject& towerObject) {
-        BoardInfoTower* panel = Instance();
-        const Tower* tower = towerObject.GetComponent<Tower>();
-        if (panel != nullptr && tower != nullptr) {
-            panel->ShowContent(tower->eTower, tower->m_myTowerData);
-        }
-    };
-    hooks.HideTowerInfo = [] {
-        if (BoardInfoTower* panel = Instance()) {
-            panel->Hide();
-        }
-    };
+void BoardInfoTower::ShowTowerInfo(engine::GameObject& towerObject) {
+    if (const Tower* tower = towerObject.GetComponent<Tower>()) {
+        ShowContent(tower->eTower, tower->m_myTowerData);
+    }
 }
 
 std::string BoardInfoTower::NumberText(float value) {

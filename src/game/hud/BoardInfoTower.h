@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleContext.h"
 #include "game/config/TowerKinds.h"
 #include "game/foundation/ManagerInstance.h"
 
@@ -18,13 +19,11 @@ class MyTowerData;
 
 // The battle's tower panel: the figures of the tower the player has selected on the
 // map (or has just upgraded), without units.
-class BoardInfoTower : public engine::Component {
+class BoardInfoTower : public TowerInfoPanel {
 public:
     using TOWER = TheEnumManager::TOWER;
 
     static BoardInfoTower* Instance() { return instance_.get(); }
-    // Points the battle controller's tower-panel hooks at the running panel.
-    static void FillHooks();
     // A figure as the panel writes it: the shortest decimal form ("1.5", "2").
     static std::string NumberText(float value);
 
@@ -36,7 +35,8 @@ public:
     engine::Ref<engine::Text> txtLevel;
 
     void ShowContent(TOWER _eTower, const MyTowerData& _towerdata);
-    void Hide();
+    void ShowTowerInfo(engine::GameObject& tower) override;
+    void Hide() override;
 
 protected:
     void Awake() override;

@@ -3,12 +3,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
+#include "game/screens/Note.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/animation/TweenAnimation.h"
+#include "game/services/TheSound.h"
 #include "game/skills/TheSkillManager.h"
 #include "game/towers/TheButtonTower.h"
 
@@ -18,12 +19,6 @@ namespace {
 
 using GAME_STATUS = TheGameStatusManager::GAME_STATUS;
 
-void PlaySound(SoundInGame sound) {
-    if (MainCode_Gameplay::HOOKS.PlaySoundInGame) {
-        MainCode_Gameplay::HOOKS.PlaySoundInGame(sound);
-    }
-}
-
 void HidePlacementBoard(bool animate) {
     if (TheButtonTower* board = TheButtonTower::Instance()) {
         board->ShowBoard(TheButtonTower::Board::HideAll, animate);
@@ -31,20 +26,6 @@ void HidePlacementBoard(bool animate) {
 }
 
 }  // namespace
-
-void UIGameplay::FillHooks() {
-    auto& hooks = MainCode_Gameplay::HOOKS;
-    hooks.HideSkillBoard = [] {
-        if (UIGameplay* hud = Instance()) {
-            hud->ShowBoardSkill(false, true);
-        }
-    };
-    hooks.ShowLastWaveText = [] {
-        if (UIGameplay* hud = Instance()) {
-            hud->ShowLastWaveText();
-        }
-    };
-}
 
 void UIGameplay::Awake() {
     instance_.Claim(*this);
@@ -70,6 +51,8 @@ void UIGameplay::OnEnable() {
                                    MakeHandler(this, &UIGameplay::OpenUiPopup));
     TheEventManager::RegisterEvent(EventID::CLOSE_UI_POPUP,
                                    MakeHandler(this, &UIGameplay::CloseUIPopup));
+    TheEventManager::LastWaveSetOut().Subscribe(MakeHandler(this, &UIGameplay::ShowLastWaveText));
+    TheEventManager::CoinsShort().Subscribe(MakeHandler(this, &UIGameplay::ShowCoinsShortNote));
 }
 
 void UIGameplay::OnDisable() {
@@ -77,6 +60,8 @@ void UIGameplay::OnDisable() {
                                  MakeHandler(this, &UIGameplay::OpenUiPopup));
     TheEventManager::RemoveEvent(EventID::CLOSE_UI_POPUP,
                                  MakeHandler(this, &UIGameplay::CloseUIPopup));
+    TheEventManager::LastWaveSetOut().Unsubscribe(MakeHandler(this, &UIGameplay::ShowLastWaveText));
+    TheEventManager::CoinsShort().Unsubscribe(MakeHandler(this, &UIGameplay::ShowCoinsShortNote));
 }
 
 void UIGameplay::ButtonFaster() {
@@ -119,9 +104,9 @@ void UIGameplay::ShowBoardSkill(bool state, bool animate) {
         objBoardSkill->SetActive(state);
         if (state) {
             HidePlacementBoard(false);
-            PlaySound(SoundInGame::ui_click_next);
+            TheSound::Play(SoundInGame::ui_click_next);
         } else {
-            PlaySound(SoundInGame::ui_click_back);
+            TheSound::Play(SoundInGame::ui_click_back);
         }
         return;
     }
@@ -136,7 +121,7 @@ void UIGameplay::ShowBoardSkill(bool state, bool animate) {
             slide->PlayIn();
         }
         HidePlacementBoard(true);
-        PlaySound(SoundInGame::ui_click_next);
+        TheSound::Play(SoundInGame::ui_click_next);
         return;
     }
     engine::Ref<engine::GameObject> board = objBoardSkill;
@@ -150,7 +135,7 @@ void UIGameplay::ShowBoardSkill(bool state, bool animate) {
     } else {
         hide();
     }
-    PlaySound(SoundInGame::ui_click_back);
+    TheSound::Play(SoundInGame::ui_click_back);
 }
 
 void UIGameplay::ShowLastWaveText() {
@@ -163,6 +148,10 @@ void UIGameplay::ShowLastWaveText() {
             objLastWave->SetActive(false);
         }
     });
+}
+
+void UIGameplay::ShowCoinsShortNote() {
+    Note::ShowPopupNote(NoteID::NotEnoughtCoin);
 }
 
 void UIGameplay::OpenUiPopup() {

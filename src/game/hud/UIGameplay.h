@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleContext.h"
 #include "game/foundation/ManagerInstance.h"
 
 namespace engine {
@@ -13,8 +14,9 @@ class Image;
 namespace game {
 
 // The battle overlay: the speed toggle, the skill board's opening and closing, the
-// last-wave banner, and the pause of the battle while a popup is open.
-class UIGameplay : public engine::Component {
+// last-wave banner, the notice of coins short, and the pause of the battle while a
+// popup is open.
+class UIGameplay : public BattleHud {
 public:
     static constexpr float kNormalSpeed = 1.0f;
     static constexpr float kDoubleSpeed = 2.0f;
@@ -27,8 +29,6 @@ public:
     static constexpr const char* kNormalSprite = "button_speed_1x";
 
     static UIGameplay* Instance() { return instance_.get(); }
-    // Points the battle controller's skill-board and banner hooks at the running overlay.
-    static void FillHooks();
 
     engine::Ref<engine::Button> buFaster;
     // Carries a TweenAnimation for its slide.
@@ -40,7 +40,9 @@ public:
     void ButtonFaster();
     void ButtonCallBoardSkill();
     void ShowBoardSkill(bool state, bool animate);
+    void HideSkillBoard() override { ShowBoardSkill(false, true); }
     void ShowLastWaveText();
+    void ShowCoinsShortNote();
     void OpenUiPopup();
     void CloseUIPopup();
 

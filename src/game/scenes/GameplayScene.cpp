@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/LevelTemplates.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheEnemyPooling.h"
@@ -16,9 +17,6 @@
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/HudBuilder.h"
 #include "game/hud/UIGameplay.h"
-#include "game/screens/Note.h"
-#include "game/services/TheMusic.h"
-#include "game/services/TheSound.h"
 #include "game/skills/SkillBoardBuilder.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/skills/TheSkillManager.h"
@@ -36,9 +34,17 @@ void BuildGameplayScene() {
     engine::GameObject& hud = engine::GameObject::Create("HUD");
     hud.SetLayer(engine::Layer::UI);
     hud.AddComponent<engine::Canvas>();
-    TowerBoardBuilder::Build(hud);
-    SkillBoardBuilder::Build(hud);
-    HudBuilder::Build(hud);
+    TheButtonTower& board = TowerBoardBuilder::Build(hud);
+    TheSkillManager& skills = SkillBoardBuilder::Build(hud);
+    UIGameplay& overlay = HudBuilder::Build(hud);
+    // The one context of this battle: who does what a tap or a board asks.
+    const BattleContext context{
+        .board = board,
+        .towerInfo = hud.GetComponentInChildren<BoardInfoTower>(true),
+        .skills = skills,
+        .hud = overlay,
+    };
+    board.context = context;
 
     engine::GameObject& boardMark = engine::GameObject::Create("BoardMark");
     boardMark.AddComponent<engine::SpriteRenderer>("board_mark");
@@ -58,25 +64,13 @@ void BuildGameplayScene() {
     auto& controller =
         engine::GameObject::Create("MainCode_Gameplay").AddComponent<MainCode_Gameplay>();
     controller.m_BoardMark = boardMark;
-}
-
-void PlayBattleMusic() {
-    if (TheMusic* player = TheMusic::Instance()) {
-        player->Play();
-    }
+    controller.context = context;
 }
 
 }  // namespace
 
 void RegisterGameplayScene() {
     engine::SceneManager::Register(ToString(TheEnumManager::SCENE::Gameplay), BuildGameplayScene);
-    TheButtonTower::FillHooks();
-    TheSkillManager::FillHooks();
-    UIGameplay::FillHooks();
-    BoardInfoTower::FillHooks();
-    MainCode_Gameplay::HOOKS.PlaySoundInGame = TheSound::Play;
-    MainCode_Gameplay::HOOKS.PlayBattleMusic = PlayBattleMusic;
-    MainCode_Gameplay::HOOKS.ShowNote = [](NoteID note) { Note::ShowPopupNote(note); };
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjPoolingManager.h"
+#include "game/services/TheSound.h"
 #include "game/skills/TheSkillManager.h"
 
 namespace game {
@@ -49,9 +49,7 @@ void Supporter::Explode() {
             explosion->SetActive(true);
         }
     }
-    if (MainCode_Gameplay::HOOKS.PlaySoundInGame) {
-        MainCode_Gameplay::HOOKS.PlaySoundInGame(SoundInGame::explosion_mine_on_road);
-    }
+    TheSound::Play(SoundInGame::explosion_mine_on_road);
     DestroyThis();
 }
 

@@ -13,6 +13,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/progression/UpgradeData.h"
+#include "game/services/TheSound.h"
 #include "game/skills/ButtonSkill.h"
 #include "game/towers/projectiles/FireMove.h"
 
@@ -30,12 +31,6 @@ void SetInput(INPUT_PLAYER input) {
     }
 }
 
-void PlaySound(SoundInGame sound) {
-    if (MainCode_Gameplay::HOOKS.PlaySoundInGame) {
-        MainCode_Gameplay::HOOKS.PlaySoundInGame(sound);
-    }
-}
-
 bool UpgradeActive(TheEnumManager::UPGRADE upgrade) {
     const TheDataManager* data = TheDataManager::Instance();
     const auto record = data != nullptr ? data->GetUpgradeData(upgrade) : nullptr;
@@ -47,24 +42,6 @@ TheEventManager::ACTION RefreshOnBoardEvent(TheSkillManager* self) {
 }
 
 }  // namespace
-
-void TheSkillManager::FillHooks() {
-    auto& hooks = MainCode_Gameplay::HOOKS;
-    hooks.ActivateSkill = [](engine::Vector2 point) {
-        if (TheSkillManager* manager = Instance()) {
-            manager->ActivateSkill(point);
-        }
-    };
-    hooks.IsSkillSelected = [] {
-        const TheSkillManager* manager = Instance();
-        return manager != nullptr && manager->currentSkill != SKILL::Null;
-    };
-    hooks.DeselectSkill = [] {
-        if (TheSkillManager* manager = Instance()) {
-            manager->SelectSkill(SKILL::Null);
-        }
-    };
-}
 
 void TheSkillManager::Awake() {
     instance_.Claim(*this);
@@ -129,13 +106,13 @@ void TheSkillManager::SelectSkill(SKILL skill) {
     }
     // A refusal keeps the earlier selection, only its sign is hidden.
     if (!button->IsReady()) {
-        PlaySound(SoundInGame::ui_click_back);
+        TheSound::Play(SoundInGame::ui_click_back);
         return;
     }
     if (button->Stored() < 1) {
         return;
     }
-    PlaySound(SoundInGame::ui_click_next);
+    TheSound::Play(SoundInGame::ui_click_next);
     currentSkill = skill;
     SetInput(INPUT_PLAYER::ReadyToUseSkill);
     button->SetSelection(true);
@@ -167,16 +144,16 @@ void TheSkillManager::CastEffect(SKILL skill, engine::Vector2 point) {
                              : pools->objSkill_Reinforcements_2Mans,
                          point);
             }
-            PlaySound(SoundInGame::skill_soldier);
-            PlaySound(SoundInGame::soldier_no_fair);
+            TheSound::Play(SoundInGame::skill_soldier);
+            TheSound::Play(SoundInGame::soldier_no_fair);
             break;
         case SKILL::skill_freeze:
             CallUserSkill_Freeze(point);
-            PlaySound(SoundInGame::skill_freeze);
+            TheSound::Play(SoundInGame::skill_freeze);
             break;
         case SKILL::skill_fire_of_lord:
             StartCoroutine(FireFromSky(kFiresFromSky, point));
-            PlaySound(SoundInGame::skill_lord_fire);
+            TheSound::Play(SoundInGame::skill_lord_fire);
             break;
         case SKILL::skill_mine_on_road:
             if (pools != nullptr) {
@@ -187,7 +164,7 @@ void TheSkillManager::CastEffect(SKILL skill, engine::Vector2 point) {
             if (pools != nullptr) {
                 CreateAt(pools->objSkill_PondOfPoison, point);
             }
-            PlaySound(SoundInGame::skill_poison);
+            TheSound::Play(SoundInGame::skill_poison);
             break;
         case SKILL::Null:
             break;

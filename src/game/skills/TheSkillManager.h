@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/battle/BattleContext.h"
 #include "game/config/SkillKinds.h"
 #include "game/foundation/ManagerInstance.h"
 
@@ -23,7 +24,7 @@ class ButtonSkill;
 // skill at the point the player taps next. Enemies learn of a freeze, a mine blast
 // or a fire hit through the notifications of EnemySkillEvents, which CallUserSkill_*
 // post. The charges live in the player record; the battle saves it when it closes.
-class TheSkillManager : public engine::Component {
+class TheSkillManager : public SkillCaster {
 public:
     using SKILL = TheEnumManager::SKILL;
 
@@ -35,8 +36,6 @@ public:
     static constexpr engine::Vector2 kFireSpread{1.0f, 0.5f};
 
     static TheSkillManager* Instance() { return instance_.get(); }
-    // Points the battle controller's skill hooks at the running manager.
-    static void FillHooks();
 
     SKILL currentSkill = SKILL::Null;
     // One per skill, set on the board.
@@ -52,7 +51,9 @@ public:
     // Null, or the selected skill again, deselects.
     void SelectSkill(SKILL skill);
     // Casts the selected skill at the world point.
-    void ActivateSkill(engine::Vector2 point);
+    void ActivateSkill(engine::Vector2 point) override;
+    bool IsSkillSelected() const override { return currentSkill != SKILL::Null; }
+    void DeselectSkill() override { SelectSkill(SKILL::Null); }
     void RefreshIconsVisual();
     engine::Routine FireFromSky(int count, engine::Vector2 point);
 

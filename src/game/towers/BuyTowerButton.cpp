@@ -56,7 +56,7 @@ bool BuyTowerButton::Unlocked() const {
 
 bool BuyTowerButton::EnoughMoney() const {
     const TheLevel* level = TheLevel::Instance();
-    return _data && level != nullptr && level->iOriginalCoin.Value() >= _data->iPriceToBuy;
+    return _data && level != nullptr && level->CanAfford(_data->iPriceToBuy);
 }
 
 engine::GameObject* BuyTowerButton::CoinIcon() const {

@@ -159,7 +159,7 @@ void Soldier::Attack(Enemy& _enemy) {
         engine::Vector2::Distance(_enemy.CurrentPos(), GetCurrentPos()) >= kStrikeDistance) {
         return;
     }
-    PlaySound(kStrikeSounds.at(static_cast<std::size_t>(
+    TheSound::Play(kStrikeSounds.at(static_cast<std::size_t>(
         engine::Random::Range(0, static_cast<int>(kStrikeSounds.size())))));
     _enemy.SetSoldierAttack(*this);
     _enemy.ReduceHP(m_myTowerData.iDamage);

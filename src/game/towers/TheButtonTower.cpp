@@ -18,6 +18,7 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/screens/animation/TweenAnimation.h"
+#include "game/services/TheSound.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/Tower.h"
 
@@ -26,16 +27,6 @@ namespace game {
 namespace {
 
 using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
-
-const MainCode_Gameplay::Hooks& Hooks() {
-    return MainCode_Gameplay::HOOKS;
-}
-
-void PlaySound(SoundInGame sound) {
-    if (Hooks().PlaySoundInGame) {
-        Hooks().PlaySoundInGame(sound);
-    }
-}
 
 engine::Text* LabelOf(const engine::Button& button) {
     return button.gameObject().GetComponentInChildren<engine::Text>(true);
@@ -49,27 +40,20 @@ void SetLabel(const engine::Ref<engine::Button>& button, const std::string& text
 
 }  // namespace
 
-void TheButtonTower::FillHooks() {
-    MainCode_Gameplay::Hooks& hooks = MainCode_Gameplay::HOOKS;
-    hooks.HideAllBoards = [] {
-        if (TheButtonTower* board = Instance()) {
-            board->ShowBoard(Board::HideAll, true);
-        }
-    };
-    hooks.ShowBuyBoard = [](engine::GameObject& towerPos) {
-        if (TheButtonTower* board = Instance()) {
-            SetTowerPosToBuild(towerPos);
-            board->ShowBoard(Board::BuyTower, true);
-        }
-    };
-    hooks.ShowUpgradeOrSellBoard = [](engine::GameObject& towerObject) {
-        TheButtonTower* board = Instance();
-        Tower* tower = towerObject.GetComponent<Tower>();
-        if (board != nullptr && tower != nullptr) {
-            SetSelectedTower(*tower);
-            board->ShowBoard(Board::UpgradeOfSell, true);
-        }
-    };
+void TheButtonTower::HideBoards() {
+    ShowBoard(Board::HideAll, true);
+}
+
+void TheButtonTower::ShowBuyBoard(engine::GameObject& placement) {
+    SetTowerPosToBuild(placement);
+    ShowBoard(Board::BuyTower, true);
+}
+
+void TheButtonTower::ShowUpgradeOrSellBoard(engine::GameObject& towerObject) {
+    if (Tower* tower = towerObject.GetComponent<Tower>()) {
+        SetSelectedTower(*tower);
+        ShowBoard(Board::UpgradeOfSell, true);
+    }
 }
 
 void TheButtonTower::Awake() {
@@ -146,18 +130,14 @@ void TheButtonTower::CONFIG_BUTTON::BuyTower() const {
         return;
     }
     if (!TheDataManager::THE_PLAYER_DATA.CheckUnlockTower(eTowerKind)) {
-        PlaySound(SoundInGame::ui_click_back);
+        TheSound::Play(SoundInGame::ui_click_back);
         return;
     }
     const std::int32_t price = _myTowerData.iPriceToBuy;
-    if (level->iOriginalCoin.Value() < price) {
+    if (!level->TrySpend(price)) {
         engine::Debug::Log(kCantBuyLog);
-        if (Hooks().ShowNote) {
-            Hooks().ShowNote(NoteID::NotEnoughtCoin);
-        }
         return;
     }
-    level->iOriginalCoin.SetValue(level->iOriginalCoin.Value() - price);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 
     const engine::Vector3 at = placement->transform().position();
@@ -171,7 +151,7 @@ void TheButtonTower::CONFIG_BUTTON::BuyTower() const {
     if (TheButtonTower* board = Instance()) {
         board->ShowBoard(Board::HideAll, true);
     }
-    PlaySound(SoundInGame::tower_build);
+    TheSound::Play(SoundInGame::tower_build);
 }
 
 void TheButtonTower::ShowBoard(Board board, bool animate) {
@@ -223,12 +203,12 @@ void TheButtonTower::ShowFaces(bool buyFace, bool upgradeFace) {
     }
 }
 
-void TheButtonTower::CloseSkills() {
-    if (Hooks().IsSkillSelected && Hooks().IsSkillSelected() && Hooks().DeselectSkill) {
-        Hooks().DeselectSkill();
+void TheButtonTower::CloseSkills() const {
+    if (context.skills && context.skills->IsSkillSelected()) {
+        context.skills->DeselectSkill();
     }
-    if (Hooks().HideSkillBoard) {
-        Hooks().HideSkillBoard();
+    if (context.hud) {
+        context.hud->HideSkillBoard();
     }
 }
 
@@ -271,7 +251,7 @@ void TheButtonTower::RefreshUpgradeButtonState(std::int32_t /*coinsNow*/) {
     const std::int32_t price = tower->m_myTowerData.iPriceToUpgrade;
     SetLabel(buUpgradeTower, std::to_string(price));
     const TheLevel* level = TheLevel::Instance();
-    const bool affordable = level != nullptr && level->iOriginalCoin.Value() >= price;
+    const bool affordable = level != nullptr && level->CanAfford(price);
     SetUpgradeButtonUsable(affordable,
                            affordable ? BuyTowerButton::kTextGrey : BuyTowerButton::kTextDarkRed);
 }
@@ -299,8 +279,8 @@ void TheButtonTower::UpgradeTower(Properties properties) {
         if (const TheLevel* level = TheLevel::Instance()) {
             RefreshUpgradeButtonState(level->iOriginalCoin.Value());
         }
-        if (Hooks().ShowTowerInfo) {
-            Hooks().ShowTowerInfo(tower->gameObject());
+        if (context.towerInfo) {
+            context.towerInfo->ShowTowerInfo(tower->gameObject());
         }
         return;
     }
@@ -311,8 +291,8 @@ void TheButtonTower::UpgradeTower(Properties properties) {
     }
     tower->SellTower();
     ShowBoard(Board::HideAll, true);
-    if (Hooks().HideTowerInfo) {
-        Hooks().HideTowerInfo();
+    if (context.towerInfo) {
+        context.towerInfo->Hide();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "game/battle/BattleContext.h"
 #include "game/config/TowerKinds.h"
 #include "game/foundation/ManagerInstance.h"
 #include "game/towers/MyTowerData.h"
@@ -26,9 +27,9 @@ class TweenAnimation;
 // The battle's tower board, one per battle on the HUD. Its buy face builds the chosen
 // kind on the placement the player tapped; its upgrade-or-sell face upgrades or sells
 // the tower the player tapped. It spends and refunds the battle's coins and keeps the
-// buttons in step with them. The battle controller opens the faces through its hooks
-// (FillHooks).
-class TheButtonTower : public engine::Component {
+// buttons in step with them. The battle controller opens the faces through its
+// PlacementBoard face.
+class TheButtonTower : public PlacementBoard {
 public:
     using TOWER = TheEnumManager::TOWER;
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
@@ -53,9 +54,8 @@ public:
 
     static TheButtonTower* Instance() { return instance_.get(); }
 
-    // Points the battle controller's board hooks at the running board.
-    static void FillHooks();
-
+    // The skills, the HUD and the tower panel that the faces reach; set in the scene.
+    BattleContext context;
     // In display order; set on the board.
     std::vector<CONFIG_BUTTON> LIST_BUTTON_BUY_TOWER;
     engine::Ref<engine::Button> buUpgradeTower;
@@ -71,6 +71,10 @@ public:
     // What the faces act on; they keep their last values while the board is hidden.
     inline static engine::Ref<Tower> SELECTED_TOWER;
     inline static engine::Ref<engine::GameObject> OBJ_BUILD_POS;
+
+    void HideBoards() override;
+    void ShowBuyBoard(engine::GameObject& placement) override;
+    void ShowUpgradeOrSellBoard(engine::GameObject& tower) override;
 
     void ShowBoard(Board board, bool animate);
     bool IsShowing() const;
@@ -93,7 +97,7 @@ private:
     engine::Routine StartUp();
     void ShowFaces(bool buyFace, bool upgradeFace);
     // Opening a face ends a skill selection and closes the skill board.
-    static void CloseSkills();
+    void CloseSkills() const;
     static void ParkBoardMark();
     // The Smock pool effect at a point, when the pool has one.
     static void ShowSmock(engine::Vector3 at);

@@ -5,11 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/services/TheSound.h"
 #include "game/towers/projectiles/BulletBezier.h"
 
 namespace game {
@@ -97,13 +97,9 @@ void Tower::UpgradeTower() {
         return;
     }
     const std::int32_t price = m_myTowerData.iPriceToUpgrade;
-    if (level->iOriginalCoin.Value() < price) {
-        if (MainCode_Gameplay::HOOKS.ShowNote) {
-            MainCode_Gameplay::HOOKS.ShowNote(NoteID::NotEnoughtCoin);
-        }
+    if (!level->TrySpend(price)) {
         return;
     }
-    level->iOriginalCoin.SetValue(level->iOriginalCoin.Value() - price);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 
     eTowerLevel = static_cast<TOWER_LEVEL>(static_cast<int>(eTowerLevel) + 1);
@@ -115,14 +111,14 @@ void Tower::UpgradeTower() {
     CancelInvoke(kAttackTimer);
     StartTimers(kSearchIntervalAfterUpgrade);
 
-    PlaySound(SoundInGame::tower_upgrade);
+    TheSound::Play(SoundInGame::tower_upgrade);
     AfterUpgrade();
 }
 
 void Tower::SellTower() {
-    PlaySound(SoundInGame::ui_coin);
+    TheSound::Play(SoundInGame::ui_coin);
     if (TheLevel* level = TheLevel::Instance()) {
-        level->iOriginalCoin.SetValue(level->iOriginalCoin.Value() + m_myTowerData.iValueOfSell);
+        level->Earn(m_myTowerData.iValueOfSell);
         TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     }
     DestroyTower();
@@ -182,12 +178,6 @@ BulletBezier* Tower::LaunchArcBullet(ITEMS_POOLING eItem, engine::Vector2 start,
 engine::GameObject* Tower::TakeFromPool(ITEMS_POOLING eItem) {
     TheObjPoolingManager* pools = TheObjPoolingManager::Instance();
     return pools != nullptr ? pools->GetObj(eItem).GetItem() : nullptr;
-}
-
-void Tower::PlaySound(SoundInGame sound) {
-    if (MainCode_Gameplay::HOOKS.PlaySoundInGame) {
-        MainCode_Gameplay::HOOKS.PlaySoundInGame(sound);
-    }
 }
 
 }  // namespace game

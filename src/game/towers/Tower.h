@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/battle/BattleContext.h"
 #include "game/battle/PoolItems.h"
 #include "game/config/TowerKinds.h"
 #include "game/foundation/SharedEnums.h"
@@ -32,7 +33,7 @@ class Enemy;
 // "Towers/tower_archer", "Towers/tower_rocket_laucher", "Towers/tower_soldier".
 // Each root carries the kind's component (eTower set), a TheItems marker of kind
 // Tower and a collider, so that a tap on it reaches the battle controller.
-class Tower : public engine::Component {
+class Tower : public FieldTower {
 public:
     using TOWER = TheEnumManager::TOWER;
     using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
@@ -79,7 +80,7 @@ public:
     // Loads m_myTowerData: the record of (eTower, eTowerLevel), with the level written in.
     virtual void GetDataTowerConfig();
     // Scales the range circle (if any) to fRange and restarts its appearance.
-    virtual void ShowCircle();
+    void ShowCircle() override;
     virtual void Attack(Enemy& /*_enemy*/) {}  // nothing
     // The nearest enemy of any kind strictly within fRange, or none.
     virtual void FindCurrentEnemy();
@@ -118,7 +119,6 @@ protected:
     BulletBezier* LaunchArcBullet(ITEMS_POOLING eItem, engine::Vector2 start, Enemy& target);
     // Takes the free object of a pool; null when the battle has none to give.
     static engine::GameObject* TakeFromPool(ITEMS_POOLING eItem);
-    static void PlaySound(SoundInGame sound);
 
 private:
     void StartTimers(float searchInterval);

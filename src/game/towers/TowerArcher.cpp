@@ -4,6 +4,7 @@
 #include "engine/render/Animator.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/MainCode_Gameplay.h"
+#include "game/services/TheSound.h"
 #include "game/towers/projectiles/BulletBezier.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void TowerArcher::Attack(Enemy& _enemy) {
 engine::Routine TowerArcher::Shot(engine::Ref<Enemy> target) {
     const int manned = AllSlotsManned() ? kSlots : 1;
     for (int slot = 0; slot < manned; ++slot) {
-        PlaySound(SoundInGame::attack_archer);
+        TheSound::Play(SoundInGame::attack_archer);
         StartCoroutine(Arrow(FiringPoint(slot), target, slot));
         if (manned > 1) {
             co_await engine::WaitForSeconds{kBurstGap};

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/battle/Enemy.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/services/TheSound.h"
 #include "game/towers/projectiles/TheElectric.h"
 
 namespace game {
@@ -19,7 +20,7 @@ engine::Vector3 BodyPoint(const Enemy& enemy) {
 }  // namespace
 
 void TowerElectric::Attack(Enemy& _enemy) {
-    PlaySound(SoundInGame::attack_thunder);
+    TheSound::Play(SoundInGame::attack_thunder);
     const engine::Vector3 body = BodyPoint(_enemy);
     for (const engine::Ref<TheElectric>& emitter : {m_MainTheElectric1, m_MainTheElectric2}) {
         if (TheElectric* line = emitter.get()) {

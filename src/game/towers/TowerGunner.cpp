@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/Enemy.h"
+#include "game/services/TheSound.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ TowerGunner::FIRE TowerGunner::FireDirection(engine::Vector2 t, engine::Vector2 
 }
 
 void TowerGunner::Attack(Enemy& _enemy) {
-    PlaySound(SoundInGame::attack_gunmen);
+    TheSound::Play(SoundInGame::attack_gunmen);
     _enemy.ReduceHP(m_myTowerData.iDamage);
     ShowFire(_enemy.CurrentPos());
 }

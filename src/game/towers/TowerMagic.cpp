@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/MainCode_Gameplay.h"
+#include "game/services/TheSound.h"
 #include "game/towers/projectiles/BulletMove.h"
 
 namespace game {
@@ -41,7 +42,7 @@ void TowerMagic::SendBolt(Enemy& target) {
     if (bolt == nullptr) {
         return;
     }
-    PlaySound(SoundInGame::attack_magic);
+    TheSound::Play(SoundInGame::attack_magic);
     item->SetActive(true);
     item->transform().SetPosition({start.x, start.y, 0.0f});
     bolt->Shot(start, &target, *this);

@@ -1,6 +1,7 @@
 #include "game/towers/TowerPoision.h"
 
 #include "engine/core/GameObject.h"
+#include "game/services/TheSound.h"
 #include "game/towers/projectiles/BulletBezier.h"
 
 namespace game {
@@ -9,7 +10,7 @@ void TowerPoision::Attack(Enemy& _enemy) {
     const engine::Vector3 mouth = m_tranBulletPos->transform().position();
     if (BulletBezier* flask = LaunchArcBullet(ITEMS_POOLING::Bullet_Posion, mouth, _enemy)) {
         _bullet = &flask->gameObject();
-        PlaySound(SoundInGame::attack_poison);
+        TheSound::Play(SoundInGame::attack_poison);
     }
 }
 

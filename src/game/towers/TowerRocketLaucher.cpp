@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/Enemy.h"
+#include "game/services/TheSound.h"
 #include "game/towers/projectiles/BulletBezier.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 void TowerRocketLaucher::Attack(Enemy& _enemy) {
     if (eTowerLevel <= TOWER_LEVEL::level_2) {
         if (Fire(m_tranBulletPos1, _enemy)) {
-            PlaySound(SoundInGame::attack_magic);
+            TheSound::Play(SoundInGame::attack_magic);
         }
         return;
     }
@@ -21,7 +22,7 @@ engine::Routine TowerRocketLaucher::Volley(engine::Ref<Enemy> target) {
         m_tranBulletPos1, m_tranBulletPos2, m_tranBulletPos3};
     for (const engine::Ref<engine::GameObject>& tube : tubes) {
         if (Enemy* enemy = target.get(); enemy != nullptr && Fire(tube, *enemy)) {
-            PlaySound(SoundInGame::attack_rocket_laucher);
+            TheSound::Play(SoundInGame::attack_rocket_laucher);
         }
         co_await engine::WaitForSeconds{kVolleyGap};
     }

@@ -4,6 +4,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjPoolingManager.h"
+#include "game/services/TheSound.h"
 #include "game/towers/projectiles/BulletArcher.h"
 
 namespace game {
@@ -28,7 +29,7 @@ void TowerStone::Attack(Enemy& _enemy) {
     if (auto* explosive = dynamic_cast<BulletArcher*>(ball)) {
         explosive->FinishItemToSpawn = ITEMS_POOLING::CrackHole;
     }
-    PlaySound(SoundInGame::attack_cannonner);
+    TheSound::Play(SoundInGame::attack_cannonner);
 }
 
 void TowerStone::SetTowerRender(int _level, bool _animate) {

@@ -14,7 +14,6 @@
 #include "engine/render/ProceduralClips.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/LevelBuilder.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheItems.h"
 #include "game/battle/TimeLife.h"
 #include "game/towers/TowerArcher.h"
@@ -257,12 +256,6 @@ void BuildStone(GameObject& root) {
     tower.m_StartBullet = &AddChild(cannon, "Muzzle", {0.43f, 0.26f});
 }
 
-void ShowRangeCircle(GameObject& tapped) {
-    if (Tower* tower = tapped.GetComponent<Tower>()) {
-        tower->ShowCircle();
-    }
-}
-
 }  // namespace
 
 GameObject& TowerTemplates::BuildBase(GameObject& root) {
@@ -284,7 +277,6 @@ void TowerTemplates::RegisterAll() {
     runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_gunmen), BuildGunner);
     runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_poison), BuildPoision);
     runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_cannonner), BuildStone);
-    MainCode_Gameplay::HOOKS.ShowRangeCircle = ShowRangeCircle;
 }
 
 }  // namespace game

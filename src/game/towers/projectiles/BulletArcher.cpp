@@ -6,6 +6,7 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/services/TheSound.h"
 #include "game/skills/Supporter.h"
 #include "game/towers/Tower.h"
 
@@ -54,7 +55,7 @@ void BulletArcher::LandExplosive() {
     }
     if (engine::GameObject* explosion = ShowPoolEffect(FinishItemToSpawn)) {
         objExplosion = explosion;
-        PlaySound(SoundInGame::explosion);
+        TheSound::Play(SoundInGame::explosion);
     }
 }
 
@@ -64,7 +65,7 @@ void BulletArcher::LandPoison() {
         objExplosion = splash;
     }
     LeavePond();
-    PlaySound(SoundInGame::explosion_poison);
+    TheSound::Play(SoundInGame::explosion_poison);
 }
 
 void BulletArcher::LeavePond() const {

@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/battle/Enemy.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/towers/Tower.h"
 #include "game/towers/projectiles/Bezier.h"
@@ -76,12 +75,6 @@ engine::GameObject* BulletBezier::ShowPoolEffect(TheEnumManager::ITEMS_POOLING e
         effect->SetActive(true);
     }
     return effect;
-}
-
-void BulletBezier::PlaySound(SoundInGame sound) {
-    if (MainCode_Gameplay::HOOKS.PlaySoundInGame) {
-        MainCode_Gameplay::HOOKS.PlaySoundInGame(sound);
-    }
 }
 
 }  // namespace game

@@ -68,7 +68,6 @@ protected:
     // A pooled effect of that kind, placed at the projectile (z 0) and activated;
     // null when the pool has none.
     engine::GameObject* ShowPoolEffect(TheEnumManager::ITEMS_POOLING eItem) const;
-    static void PlaySound(SoundInGame sound);
 
 private:
     std::int32_t damageAtLaunch_ = 0;

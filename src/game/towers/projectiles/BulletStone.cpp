@@ -1,10 +1,12 @@
 #include "game/towers/projectiles/BulletStone.h"
 
+#include "game/services/TheSound.h"
+
 namespace game {
 
 void BulletStone::OnLanded() {
     HitEnemy();
-    PlaySound(SoundInGame::stone_crack);
+    TheSound::Play(SoundInGame::stone_crack);
     ShowPoolEffect(TheEnumManager::ITEMS_POOLING::CrackHole);
 }
 

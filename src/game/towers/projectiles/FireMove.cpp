@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjPoolingManager.h"
+#include "game/services/TheSound.h"
 #include "game/skills/TheSkillManager.h"
 #include "game/towers/projectiles/Flight.h"
 
@@ -46,9 +46,7 @@ void FireMove::Land() {
     }
     TheSkillManager::CallUserSkill_BoomFroomSky(vTargetPos);
     gameObject().SetActive(false);
-    if (MainCode_Gameplay::HOOKS.PlaySoundInGame) {
-        MainCode_Gameplay::HOOKS.PlaySoundInGame(SoundInGame::explosion);
-    }
+    TheSound::Play(SoundInGame::explosion);
 }
 
 }  // namespace game
