@@ -5,6 +5,8 @@
 # once its wave and boss are under way; "victory:N" the same battle once won, with
 # the victory popup showing. "popup:SCENE:NAME" is SCENE with the popup NAME opened
 # over it (velmora --popup NAME), "notice:SCENE:NAME" the same with a notice.
+# "level:N" is the battle of level N (velmora --level N) 1.5 seconds after it opens,
+# from the fresh data folder every run gets: a new player's first sight of it.
 # Exit status: 0 pass, 1 fail, 77 skipped (the game has no such scene yet).
 set -u
 velmora=$1 checker=$2 shot=$3 scene=$4
@@ -17,6 +19,7 @@ rm -f "$shot"
 case $scene in
 showcase:*) launch=(--showcase "${scene#showcase:}" --after 7) ;;
 victory:*) launch=(--showcase-victory "${scene#victory:}" --after 7) ;;
+level:*) launch=(--level "${scene#level:}" --after 1.5) ;;
 popup:* | notice:*)
     kind=${scene%%:*} rest=${scene#*:}
     scene=${rest%%:*}

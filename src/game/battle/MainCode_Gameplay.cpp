@@ -31,18 +31,6 @@ constexpr int kPrimaryPointer = 0;
 // Enemies and skill zones sit on IgnoreRaycast so that taps reach what lies below.
 constexpr int kTappableLayers = ~engine::Physics2D::LayerBit(engine::Layer::IgnoreRaycast);
 
-// The level to play, 1-based: the command line's choice, else the testing level in
-// testing mode, else the level chosen on the map (the record counts from 0).
-std::int32_t ChosenLevelNumber() {
-    if (LaunchOptions::level) {
-        return *LaunchOptions::level;
-    }
-    if (ThePlatformManager::eMODE == ThePlatformManager::MODE::Testting) {
-        return ThePlatformManager::iLevelTesting;
-    }
-    return TheDataManager::THE_PLAYER_DATA.iCurrentLevel + 1;
-}
-
 bool AnyPopupShowing() {
     for (std::int32_t popup = 0; popup < EnumCount<PopupID>(); ++popup) {
         if (TheUIManager::IsShowing(static_cast<PopupID>(popup))) {
@@ -106,6 +94,16 @@ void MainCode_Gameplay::OnDisable() {
 
 bool MainCode_Gameplay::IsSafetyRange(engine::Vector2 pos) {
     return pos.Magnitude() <= kSafetyRange;
+}
+
+std::int32_t MainCode_Gameplay::ChosenLevelNumber() {
+    if (LaunchOptions::level) {
+        return *LaunchOptions::level;
+    }
+    if (ThePlatformManager::eMODE == ThePlatformManager::MODE::Testting) {
+        return ThePlatformManager::iLevelTesting;
+    }
+    return TheDataManager::THE_PLAYER_DATA.iCurrentLevel + 1;
 }
 
 // A level that is missing, or was refused when the levels were read, plays LEVEL_1.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -59,6 +61,9 @@ public:
     // Gameover when an enemy took the last heart.
     void CheckGameOver(Enemy& _enemy);
 
+    // The level to play, 1-based: the command line's choice, else the testing level in
+    // testing mode, else the level chosen on the map (the record counts from 0).
+    static std::int32_t ChosenLevelNumber();
     void LoadLevel();
     // The press of the primary pointer this frame, if it is meant for the field.
     void InputPlayer();

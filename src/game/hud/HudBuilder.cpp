@@ -107,7 +107,7 @@ void BuildTowerPanel(GameObject& hud) {
 // The button that opens the skill board stands in the corner and the board above it.
 void BuildSkillBoardButton(GameObject& hud, engine::Ref<engine::GameObject>& objBoardSkill) {
     engine::Transform* board = hud.transform().Find(SkillBoardBuilder::kBoardName);
-    engine::Button& open = AddCornerButton(hud, "openSkillsBtn", kBottomLeft, {kMargin, kMargin},
+    engine::Button& open = AddCornerButton(hud, "Button_Skills", kBottomLeft, {kMargin, kMargin},
                                            kSkillButtonSize, "button_round");
     // Children 0 to 2: the icon, the caption and the background the skills light up.
     AddPicture(open.gameObject(), "Icon", {0.0f, 6.0f}, {52.0f, 52.0f}, "skill_fire_of_lord");

@@ -17,6 +17,7 @@
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/HudBuilder.h"
 #include "game/hud/UIGameplay.h"
+#include "game/scenes/LevelOneTutorial.h"
 #include "game/skills/SkillBoardBuilder.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/skills/TheSkillManager.h"
@@ -37,6 +38,10 @@ void BuildGameplayScene() {
     TheButtonTower& board = TowerBoardBuilder::Build(hud);
     TheSkillManager& skills = SkillBoardBuilder::Build(hud);
     UIGameplay& overlay = HudBuilder::Build(hud);
+    // After the HUD, so that its hints are drawn over every control they talk about.
+    if (MainCode_Gameplay::ChosenLevelNumber() == LevelOneTutorial::kLevelNumber) {
+        LevelOneTutorial::Build(hud);
+    }
     // The one context of this battle: who does what a tap or a board asks.
     const BattleContext context{
         .board = board,
