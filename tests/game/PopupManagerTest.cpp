@@ -131,6 +131,8 @@ TEST_F(PopupManagerTest, AScreenUnderAnInactiveParentIsNotShowing) {
 }
 
 TEST_F(PopupManagerTest, TheCloseButtonOfAPlainPopupHidesItWithItsEvent) {
+    // Without its own screen (the next boot gives it back).
+    ThePopupManager::RegisterScreen(PopupID::Tutorial, nullptr);
     PopupEventCounter& events = WatchEvents();
     TheUIManager::ShowPopup(PopupID::Tutorial);
     harness_.Frames(1);

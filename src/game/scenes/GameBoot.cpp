@@ -29,6 +29,7 @@
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/towers/SoldierTemplates.h"
 #include "game/towers/TowerTemplates.h"
+#include "game/tutorial/Tutorial.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::Gameover, Gameover::BuildScreen);
     ThePopupManager::RegisterScreen(PopupID::Shop, ShopScreen::Build);
     ThePopupManager::RegisterScreen(PopupID::CheckIn, CheckInScreen::Build);
+    ThePopupManager::RegisterScreen(PopupID::Tutorial, Tutorial::BuildScreen);
     ReadyScreen::Register();
     RegisterMenuScene();
     CreatePersistentManagers();

@@ -27,6 +27,12 @@ constexpr engine::Vector2 kSwitchSize{250.0f, 80.0f};
 constexpr engine::Vector2 kSmallSize{136.0f, 72.0f};
 constexpr int kSmallFontSize = 24;
 constexpr float kColumns[] = {-216.0f, -72.0f, 72.0f, 216.0f};
+// Rows from the top: the switches, the links, the ways out, the slide tutorial.
+constexpr float kSwitchRow = 120.0f;
+constexpr float kLinkRow = 25.0f;
+constexpr float kWayRow = -80.0f;
+constexpr float kHelpRow = -163.0f;
+constexpr engine::Vector2 kHelpSize{250.0f, 56.0f};
 
 void GoTo(SCENE scene) {
     if (TheUIManager* ui = TheUIManager::Instance()) {
@@ -47,7 +53,7 @@ engine::Button& AddSmallButton(engine::GameObject& frame, const std::string& nam
 // A switch: child 0 is the "off" look, child 1 the "on" look.
 engine::Button& AddSwitch(engine::GameObject& frame, const std::string& name, float x,
                           const std::string& what, std::function<void()> onClick) {
-    engine::Button& button = ui_widgets::AddButton(frame, name, {x, 100.0f}, kSwitchSize,
+    engine::Button& button = ui_widgets::AddButton(frame, name, {x, kSwitchRow}, kSwitchSize,
                                                    "button_blue", "", std::move(onClick));
     ui_widgets::AddLabel(button.gameObject(), "Off", {0.0f, 0.0f}, kSwitchSize, what + ": Off", 30);
     ui_widgets::AddLabel(button.gameObject(), "On", {0.0f, 0.0f}, kSwitchSize, what + ": On", 30);
@@ -80,27 +86,31 @@ void Setting::BuildScreen(engine::GameObject& screen) {
     setting.buMusic = AddSwitch(frame, "buMusic", -140.0f, "Music", call(&Setting::ButtonMusic));
     setting.buSound = AddSwitch(frame, "buSound", 140.0f, "Sound", call(&Setting::ButtonSound));
 
-    setting.buInfo = AddSmallButton(frame, "buInfo", 0, 0.0f, "button_green", "About",
+    setting.buInfo = AddSmallButton(frame, "buInfo", 0, kLinkRow, "button_green", "About",
                                     [] { TheUIManager::ShowPopup(PopupID::AboutUs); });
-    setting.buBugReport = AddSmallButton(frame, "buBugReport", 1, 0.0f, "button_green",
+    setting.buBugReport = AddSmallButton(frame, "buBugReport", 1, kLinkRow, "button_green",
                                          "Report bug", [] { TheUIManager::ReportEmail(); });
     setting.buFacebook = AddSmallButton(
-        frame, "buFacebook", 2, 0.0f, "button_green", "Facebook",
+        frame, "buFacebook", 2, kLinkRow, "button_green", "Facebook",
         [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkFacebook); });
-    setting.buRateUs = AddSmallButton(frame, "buRateUs", 3, 0.0f, "button_green", "Rate us", [] {
-        TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkLikeMe);
-    });
+    setting.buRateUs = AddSmallButton(
+        frame, "buRateUs", 3, kLinkRow, "button_green", "Rate us",
+        [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkLikeMe); });
 
-    setting.buMenu = AddSmallButton(frame, "buMenu", 0, -110.0f, "button_blue", "Menu",
+    setting.buMenu = AddSmallButton(frame, "buMenu", 0, kWayRow, "button_blue", "Menu",
                                     [] { GoTo(SCENE::Menu); });
-    setting.buReplay = AddSmallButton(frame, "buReplay", 1, -110.0f, "button_red", "Replay",
+    setting.buReplay = AddSmallButton(frame, "buReplay", 1, kWayRow, "button_red", "Replay",
                                       call(&Setting::ButtonReplay));
     setting.txtReplay =
         setting.buReplay->transform().GetChild(0)->gameObject().GetComponent<engine::Text>();
-    setting.buLevelSelection = AddSmallButton(frame, "buLevelSelection", 2, -110.0f, "button_blue",
+    setting.buLevelSelection = AddSmallButton(frame, "buLevelSelection", 2, kWayRow, "button_blue",
                                               "Level map", [] { GoTo(SCENE::LevelSelection); });
-    setting.buShop = AddSmallButton(frame, "buShop", 3, -110.0f, "button_blue", "Shop",
+    setting.buShop = AddSmallButton(frame, "buShop", 3, kWayRow, "button_blue", "Shop",
                                     [] { TheUIManager::ShowPopup(ShopPanel::PowerUps); });
+
+    setting.buHowToPlay =
+        ui_widgets::AddButton(frame, "buHowToPlay", {0.0f, kHelpRow}, kHelpSize, "button_green",
+                              "How to play", [] { TheUIManager::ShowPopup(PopupID::Tutorial); });
 
     setting.buBack = ui_widgets::AddButton(
         frame, "buBack", {PopupFrame::kWidth / 2.0f - 20.0f, PopupFrame::kHeight / 2.0f - 20.0f},

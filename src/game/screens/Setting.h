@@ -14,7 +14,8 @@ class Text;
 namespace game {
 
 // The settings popup: the music and sound switches, the links and the bug report, the
-// shop, and the ways to the menu, the level map or a replay of the battle. The switches
+// shop, the ways to the menu, the level map or a replay of the battle, and the slide
+// tutorial. The switches
 // show the players' own stored state; the popup keeps none.
 class Setting : public engine::Component {
 public:
@@ -36,6 +37,8 @@ public:
     engine::Ref<engine::Button> buLevelSelection;
     engine::Ref<engine::Button> buRateUs;
     engine::Ref<engine::Button> buBack;
+    // Opens the slide tutorial, over the menu and over a battle alike.
+    engine::Ref<engine::Button> buHowToPlay;
     engine::Ref<engine::Text> txtReplay;
 
     // The popup layer's builder for Setting.
