@@ -12,6 +12,7 @@
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/hud/UIGameplay.h"
 #include "game/towers/TheButtonTower.h"
@@ -87,7 +88,7 @@ void BattleShowcase::BuildOneTowerOfEachKind() const {
         !level.LIST_ROAD_OF_THIS_WAVE.front()) {
         return;
     }
-    const auto& kinds = game::TheDataManager::kBuildableTowers;
+    const auto& kinds = game::kBuildableTowers;
     const std::vector<engine::GameObject*> placements =
         PlacementsNear(level.LIST_ROAD_OF_THIS_WAVE.front()->FirstPos(), std::size(kinds));
     game::ThePlayerData& player = game::TheDataManager::THE_PLAYER_DATA;

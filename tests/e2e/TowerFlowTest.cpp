@@ -24,6 +24,7 @@
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/screens/Note.h"
 #include "game/screens/animation/TweenAnimation.h"
@@ -72,7 +73,7 @@ protected:
         harness_.reset();
         harness_ = std::make_unique<testing_support::Harness>();
         harness().Frames(1);  // the data manager reads the tables and the player record
-        for (const TOWER kind : game::TheDataManager::kBuildableTowers) {
+        for (const TOWER kind : game::kBuildableTowers) {
             game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(
                 kind, allKindsUnlocked && kind != TOWER::tower_soldier);
         }

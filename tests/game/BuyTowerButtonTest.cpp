@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
@@ -120,7 +121,7 @@ TEST_F(BuyTowerButtonTest, FollowsTheCoinsWhileShownAndCatchesUpWhenShownAgain) 
 TEST_F(BuyTowerButtonTest, EveryKindOfTheBoardHasItsLevelOnePriceAndPicture) {
     SetCoins(10'000);
     ShowBuyFace();
-    for (const TOWER kind : game::TowerBoardBuilder::kKinds) {
+    for (const TOWER kind : game::kBoardTowers) {
         SCOPED_TRACE(game::ToString(kind));
         const BuyTowerButton& button = *Board().GetButtonConfig(kind).buButtonBuyTower;
         const auto record = game::TheDataManager::Instance()->GetTowerData(

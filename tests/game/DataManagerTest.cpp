@@ -18,6 +18,7 @@
 #include "game/battle/EnemyKinds.h"
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "support/Harness.h"
 
 namespace {
@@ -279,7 +280,7 @@ TEST_F(DataManagerTest, SetUnlockTowerUnlocksTheKindsTheLevelsWonAllowAndSaves) 
 
     Data().SetUnlockTower();
     const ThePlayerData saved = PlayerDataFile::Load(SaveFile()).record;
-    for (const TOWER kind : TheDataManager::kBuildableTowers) {
+    for (const TOWER kind : game::kBuildableTowers) {
         const bool expected = kLevelToUnlock.at(kind) <= 5 || kind == TOWER::tower_rocket_laucher;
         EXPECT_EQ(TheDataManager::THE_PLAYER_DATA.CheckUnlockTower(kind), expected)
             << game::ToString(kind);

@@ -16,6 +16,7 @@
 #include "game/config/CsvTable.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TableColumns.h"
+#include "game/config/TowerKindTable.h"
 
 namespace game {
 
@@ -37,15 +38,17 @@ std::shared_ptr<Record> FindFirst(const std::vector<std::shared_ptr<Record>>& ta
     return nullptr;
 }
 
-// Every tower row that the battle looks up: the four levels of each buildable kind
-// and of the barracks, whose rows hold the soldiers' values.
+// Every tower row that the battle looks up: the four levels of every kind but the
+// barracks' soldier, whose values are the barracks' rows.
 std::vector<std::string> RequiredTowerRows() {
     std::vector<std::string> ids;
-    for (const TOWER kind : {TOWER::tower_soldier, TOWER::tower_magic, TOWER::tower_archer,
-                             TOWER::tower_cannonner, TOWER::tower_gunmen, TOWER::tower_poison,
-                             TOWER::tower_rocket_laucher, TOWER::tower_thunder}) {
+    for (const TowerKind& kind : tower_kinds::kRows) {
+        if (kind.eTower == TOWER::soldier) {
+            continue;
+        }
         for (std::int32_t level = 0; level < EnumCount<TOWER_LEVEL>(); ++level) {
-            ids.push_back(TheEnumManager::TowerRowKey(kind, static_cast<TOWER_LEVEL>(level)));
+            ids.push_back(
+                TheEnumManager::TowerRowKey(kind.eTower, static_cast<TOWER_LEVEL>(level)));
         }
     }
     return ids;
@@ -107,7 +110,7 @@ void TheDataManager::Awake() {
     PATH_OF_PLAYER_DATA_XML =
         (engine::Application::persistentDataPath() / "PlayerData.xml").string();
     for (const TOWER kind : kBuildableTowers) {
-        LIST_ICON_TOWER.push_back({kind, "icon_" + ToString(kind)});
+        LIST_ICON_TOWER.push_back({kind, TowerIcon(kind)});
     }
 }
 

@@ -108,12 +108,6 @@ public:
     // at all when there is no save file.
     void ResetGame();
 
-    // The kinds that unlock by progress, in the order they are checked.
-    static constexpr TOWER kBuildableTowers[] = {
-        TOWER::tower_archer, TOWER::tower_cannonner,      TOWER::tower_gunmen,  TOWER::tower_magic,
-        TOWER::tower_poison, TOWER::tower_rocket_laucher, TOWER::tower_thunder,
-    };
-
 protected:
     void Awake() override;
     void Start() override;

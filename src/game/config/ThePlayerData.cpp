@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/config/TowerKindTable.h"
+
 namespace game {
 
 namespace {
@@ -45,24 +47,8 @@ using TOWER = TheEnumManager::TOWER;
 
 // The record's field for a value; null for values that have none.
 bool ThePlayerData::*UnlockFlagOf(TOWER tower) {
-    switch (tower) {
-        case TOWER::tower_magic:
-            return &ThePlayerData::UnlockTower_Mage;
-        case TOWER::tower_archer:
-            return &ThePlayerData::UnlockTower_Archer;
-        case TOWER::tower_cannonner:
-            return &ThePlayerData::UnlockTower_Cannonner;
-        case TOWER::tower_gunmen:
-            return &ThePlayerData::UnlockTower_Gunner;
-        case TOWER::tower_poison:
-            return &ThePlayerData::UnlockTower_Poison;
-        case TOWER::tower_rocket_laucher:
-            return &ThePlayerData::UnlockTower_RocketLaucher;
-        case TOWER::tower_thunder:
-            return &ThePlayerData::UnlockTower_Thunder;
-        default:
-            return nullptr;
-    }
+    const TowerKind* kind = TowerKindOf(tower);
+    return kind != nullptr ? kind->unlockFlag : nullptr;
 }
 
 int32_t ThePlayerData::*SkillStockOf(SKILL skill) {

@@ -21,6 +21,7 @@
 #include "game/config/SceneNames.h"
 #include "game/config/SkillKinds.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "game/encyclopedia/EnemyInfo.h"
 #include "game/encyclopedia/MainCode_Encyclopedia.h"
 #include "game/encyclopedia/SkillInfo.h"
@@ -28,7 +29,6 @@
 #include "game/foundation/EnumNames.h"
 #include "game/scenes/SceneFrame.h"
 #include "game/screens/UiWidgets.h"
-#include "game/towers/TowerBoardBuilder.h"
 
 namespace game {
 
@@ -119,12 +119,12 @@ Vector2 RowPosition(std::size_t index, std::size_t count, float pitch) {
 GameObject& AddTowerEntries(GameObject& board) {
     GameObject& container =
         ui_widgets::AddWidget(board, "tranParent_ButtonTower", {0.0f, 140.0f}, {620.0f, 88.0f});
-    const auto& kinds = TowerBoardBuilder::kKinds;
+    const auto& kinds = kBoardTowers;
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         const std::string name = ToString(kinds[i]);
         engine::Button& button =
-            AddEntry(container, name, RowPosition(i, kinds.size(), kEntryPitch), "icon_" + name,
-                     engine::Color::white());
+            AddEntry(container, name, RowPosition(i, kinds.size(), kEntryPitch),
+                     TowerIcon(kinds[i]), engine::Color::white());
         button.gameObject().AddComponent<TowerInfo>().eTower = kinds[i];
     }
     return container;

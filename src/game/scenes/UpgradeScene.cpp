@@ -1,7 +1,9 @@
 #include "game/scenes/UpgradeScene.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/SceneNames.h"
+#include "game/config/TowerKindTable.h"
 #include "game/config/UpgradeKinds.h"
 #include "game/foundation/EnumNames.h"
 #include "game/hud/BoardKinds.h"
@@ -32,44 +35,63 @@ using BOARD_INFO = TheEnumManager::BOARD_INFO;
 
 constexpr std::size_t kUpgradeCount = EnumNames<UPGRADE>::names.size();
 
-// Icons in UPGRADE order: what the upgrade improves.
-constexpr std::array<const char*, kUpgradeCount> kIcons{
-    "skill_fire_of_lord",
-    "skill_mine_on_road",
-    "skill_freeze",
-    "skill_guardian",
-    "soldier",
-    "soldier",
-    "heart",
-    "enemy_thug",
-    "enemy_airship",
-    "enemy_wolf",
-    "enemy_bandit_sword",
-    "boss_bear",
-    "icon_tower_archer",
-    "icon_tower_archer",
-    "icon_tower_archer",
-    "icon_tower_thunder",
-    "icon_tower_thunder",
-    "icon_tower_thunder",
-    "icon_tower_gunmen",
-    "icon_tower_gunmen",
-    "icon_tower_gunmen",
-    "icon_tower_magic",
-    "icon_tower_magic",
-    "icon_tower_magic",
-    "icon_tower_poison",
-    "icon_tower_poison",
-    "icon_tower_poison",
-    "icon_tower_rocket_laucher",
-    "icon_tower_rocket_laucher",
-    "icon_tower_rocket_laucher",
-    "icon_tower_cannonner",
-    "icon_tower_cannonner",
-    "icon_tower_cannonner",
-    "coin",
-    "button_speed_2x",
-};
+// What an upgrade that is not a tower kind's improves; a kind's own upgrades show the
+// kind's icon.
+constexpr std::array<std::pair<UPGRADE, const char*>, 14> kOtherIcons{{
+    {UPGRADE::Skill_MoreRangeForFireFromSky, "skill_fire_of_lord"},
+    {UPGRADE::Skill_MoreRangeForMineOnRoad, "skill_mine_on_road"},
+    {UPGRADE::Skill_MoreTimeForFreeze, "skill_freeze"},
+    {UPGRADE::Reinforcement_2To3Man, "skill_guardian"},
+    {UPGRADE::Reinforcement_MoreTimelife30Percent, "soldier"},
+    {UPGRADE::Reinforcement_MoreTimelife50Percent, "soldier"},
+    {UPGRADE::Reinforcement_MoreHp, "heart"},
+    {UPGRADE::Enemy_ReduceMovementSpeedAll, "enemy_thug"},
+    {UPGRADE::Enemy_ReduceMovementSpeed_Airforce, "enemy_airship"},
+    {UPGRADE::Enemy_ReduceMovementSpeed_Infantry, "enemy_wolf"},
+    {UPGRADE::Enemy_ReduceDamage, "enemy_bandit_sword"},
+    {UPGRADE::Boss_ReduceMovementSpeed, "boss_bear"},
+    {UPGRADE::Other_ReducePriceTowerToBuildForAllTower, "coin"},
+    {UPGRADE::Other_MoreAttackSpeedForAllTower, "button_speed_2x"},
+}};
+
+constexpr bool IsOwnUpgrade(const TowerKind& kind, UPGRADE upgrade) {
+    return kind.upgrades && (upgrade == kind.upgrades->damage || upgrade == kind.upgrades->range ||
+                             upgrade == kind.upgrades->priceToBuild);
+}
+
+constexpr std::optional<TheEnumManager::TOWER> KindOwning(UPGRADE upgrade) {
+    for (const TowerKind& kind : tower_kinds::kRows) {
+        if (IsOwnUpgrade(kind, upgrade)) {
+            return kind.eTower;
+        }
+    }
+    return std::nullopt;
+}
+
+constexpr const char* OtherIconOf(UPGRADE upgrade) {
+    for (const auto& [other, icon] : kOtherIcons) {
+        if (other == upgrade) {
+            return icon;
+        }
+    }
+    return nullptr;
+}
+
+constexpr bool EveryUpgradeHasOneIcon() {
+    for (std::size_t i = 0; i < kUpgradeCount; ++i) {
+        const auto upgrade = static_cast<UPGRADE>(i);
+        if (KindOwning(upgrade).has_value() == (OtherIconOf(upgrade) != nullptr)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryUpgradeHasOneIcon(), "each upgrade has one icon: its tower kind's or its own");
+
+std::string IconOf(UPGRADE upgrade) {
+    const auto kind = KindOwning(upgrade);
+    return kind ? TowerIcon(*kind) : OtherIconOf(upgrade);
+}
 
 // Reference pixels from the screen's centre.
 constexpr Vector2 kButtonSize{72.0f, 72.0f};
@@ -100,9 +122,7 @@ constexpr std::array<Row, 4> kLeftRows{{
     {"ENEMIES", UPGRADE::Enemy_ReduceMovementSpeedAll, 5},
     {"ALL TOWERS", UPGRADE::Other_ReducePriceTowerToBuildForAllTower, 2},
 }};
-// Each tower kind has three upgrades in this order: one column per kind.
-constexpr UPGRADE kFirstTowerUpgrade = UPGRADE::TowerArcher_MoreDamage;
-constexpr int kTowerKinds = 7;
+// One column per tower kind, rows in this order.
 constexpr std::array<const char*, 3> kTowerRowLabels{"DAMAGE", "RANGE", "COST"};
 
 std::string MarkerPath(const std::string& colour) {
@@ -117,12 +137,29 @@ float RowY(int row) {
     return kFirstRowY - kPitch * static_cast<float>(row);
 }
 
-Vector2 ButtonPosition(UPGRADE upgrade) {
-    const int index = IndexOf(upgrade);
-    const int tower = index - IndexOf(kFirstTowerUpgrade);
-    if (tower >= 0 && tower < kTowerKinds * 3) {
-        return {kTowerBlockX + kPitch * static_cast<float>(tower / 3), RowY(tower % 3)};
+// The kinds' columns stand in the order of their damage upgrades.
+std::optional<Vector2> TowerUpgradePosition(UPGRADE upgrade) {
+    for (const TowerKind& kind : tower_kinds::kRows) {
+        if (!IsOwnUpgrade(kind, upgrade)) {
+            continue;
+        }
+        const TowerKindUpgrades& own = *kind.upgrades;
+        const auto column = std::ranges::count_if(tower_kinds::kRows, [&](const TowerKind& other) {
+            return other.upgrades && other.upgrades->damage < own.damage;
+        });
+        const std::array<UPGRADE, 3> rows{own.damage, own.range, own.priceToBuild};
+        const auto row = std::ranges::find(rows, upgrade) - rows.begin();
+        return Vector2{kTowerBlockX + kPitch * static_cast<float>(column),
+                       RowY(static_cast<int>(row))};
     }
+    return std::nullopt;
+}
+
+Vector2 ButtonPosition(UPGRADE upgrade) {
+    if (const auto at = TowerUpgradePosition(upgrade)) {
+        return *at;
+    }
+    const int index = IndexOf(upgrade);
     for (std::size_t row = 0; row < kLeftRows.size(); ++row) {
         const int column = index - IndexOf(kLeftRows[row].first);
         if (column >= 0 && column < kLeftRows[row].count) {
@@ -161,7 +198,7 @@ void AddUpgradeButton(GameObject& group, UPGRADE upgrade) {
         ui_widgets::AddWidget(group, ToLowerKey(upgrade), ButtonPosition(upgrade), kButtonSize);
     auto& background = object.AddComponent<engine::Image>();
     background.SetSprite("upgrade_background");
-    AddFramedIcon(object, kButtonSize, kIcons[static_cast<std::size_t>(upgrade)]);
+    AddFramedIcon(object, kButtonSize, IconOf(upgrade));
     ui_widgets::AddLabel(object, "txtPrice", {0.0f, -25.0f}, {60.0f, 22.0f}, "", 18);
     AddPicture(object, "PurchaseSign", {27.0f, 27.0f}, {30.0f, 30.0f}, "upgrade_purchase_sign");
     AddPicture(object, "SelectionSign", {}, {88.0f, 88.0f}, "upgrade_selection_sign")
@@ -226,7 +263,7 @@ void BuildPanel(GameObject& canvas, MainCode_Upgrade& main) {
         AddPicture(panel, "MainBackground", {-538.0f, 0.0f}, {132.0f, 132.0f}, "upgrade_background")
             .gameObject();
     // The first upgrade's icon until it selects itself: an empty sprite would draw a white block.
-    main.imaMainIcon = &AddFramedIcon(background, {132.0f, 132.0f}, kIcons.front());
+    main.imaMainIcon = &AddFramedIcon(background, {132.0f, 132.0f}, IconOf(UPGRADE{}));
 
     main.txtName =
         &ui_widgets::AddLabel(panel, "txtName", {-196.0f, 44.0f}, {500.0f, 44.0f}, "", 32);

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/TowerKindTable.h"
 #include "game/hud/TheBoardInfo.h"
 #include "game/screens/PopupFrame.h"
 #include "game/screens/UiWidgets.h"
@@ -41,9 +42,6 @@ constexpr float kPageY = -70.0f;
 constexpr float kCardHeight = 390.0f;
 constexpr int kSkillPacks = 5;
 constexpr int kCoinPacks = 6;
-// By the level that unlocks them.
-constexpr std::array kShopTowers{TOWER::tower_magic, TOWER::tower_poison, TOWER::tower_gunmen,
-                                 TOWER::tower_thunder, TOWER::tower_rocket_laucher};
 
 const engine::Color kInk = ui_widgets::Ink();
 const engine::Color kReadyGreen = engine::Color::FromRGBA8(0x2f, 0x7a, 0x1e);
@@ -183,8 +181,7 @@ void BuildTowersPage(GameObject& page) {
     for (int i = 0; i < count; ++i) {
         const TOWER kind = kShopTowers[static_cast<std::size_t>(i)];
         GameObject& card = AddCard(page, ToString(kind), CardX(i, count, 192.0f), 180.0f);
-        AddPicture(card, "Icon", {0.0f, 115.0f}, {100.0f, 100.0f},
-                   ShopTowerAndWeapon::IconOf(kind));
+        AddPicture(card, "Icon", {0.0f, 115.0f}, {100.0f, 100.0f}, TowerIcon(kind));
         ShopTowerAndWeapon::TRACK_TOWER row;
         row.eTower = kind;
         row.txtTitle = AddInk(card, "txtTitle", {0.0f, 38.0f}, {170.0f, 48.0f}, "", 19);

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
@@ -31,10 +32,6 @@ bool Unlocked(const MyTowerData& tower) {
 
 std::string ShopTowerAndWeapon::UnlockLevelText(std::int32_t level) {
     return "Unlocks at level " + std::to_string(level);
-}
-
-std::string ShopTowerAndWeapon::IconOf(TOWER tower) {
-    return "icon_" + ToString(tower);
 }
 
 void ShopTowerAndWeapon::TRACK_TOWER::Init() {
@@ -141,7 +138,7 @@ void ShopTowerAndWeapon::ShowBoard(const std::shared_ptr<MyTowerData>& tower) {
         txtBoardName->SetText(tower->strName);
     }
     if (imgBoardIcon) {
-        imgBoardIcon->SetSprite(IconOf(tower->eTower));
+        imgBoardIcon->SetSprite(TowerIcon(tower->eTower));
     }
     if (objScreenBuy) {
         objScreenBuy->SetActive(true);

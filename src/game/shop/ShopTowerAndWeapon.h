@@ -58,7 +58,6 @@ public:
     std::vector<TRACK_TOWER> LIST_TOWER;
 
     static std::string UnlockLevelText(std::int32_t level);
-    static std::string IconOf(TOWER tower);
 
     void ShowInfo();
     void BuyTowerWithGem();

@@ -1,8 +1,6 @@
 #include "game/towers/MyTowerData.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
+#include "game/config/TowerKindTable.h"
 
 namespace game {
 
@@ -10,42 +8,6 @@ namespace {
 
 using TOWER = TheEnumManager::TOWER;
 using UPGRADE = TheEnumManager::UPGRADE;
-
-// The first word that the id contains decides, so the order is part of the rule.
-constexpr std::array<std::pair<std::string_view, TOWER>, 8> kKindWords = {{
-    {"magic", TOWER::tower_magic},
-    {"archer", TOWER::tower_archer},
-    {"cannonner", TOWER::tower_cannonner},
-    {"soldier", TOWER::soldier},
-    {"gunmen", TOWER::tower_gunmen},
-    {"poison", TOWER::tower_poison},
-    {"rocket", TOWER::tower_rocket_laucher},
-    {"thunder", TOWER::tower_thunder},
-}};
-
-struct KindUpgrades {
-    TOWER tower;
-    UPGRADE damage;
-    UPGRADE range;
-    UPGRADE priceToBuild;
-};
-
-constexpr std::array<KindUpgrades, 7> kKindUpgrades = {{
-    {TOWER::tower_magic, UPGRADE::TowerMagic_MoreDamage, UPGRADE::TowerMagic_MoreRange,
-     UPGRADE::TowerMagic_ReducePriceToBuild},
-    {TOWER::tower_archer, UPGRADE::TowerArcher_MoreDamage, UPGRADE::TowerArcher_MoreRange,
-     UPGRADE::TowerArcher_ReducePriceToBuild},
-    {TOWER::tower_cannonner, UPGRADE::TowerCannonner_MoreDamage, UPGRADE::TowerCannonner_MoreRange,
-     UPGRADE::TowerCannonner_ReducePriceToBuild},
-    {TOWER::tower_gunmen, UPGRADE::TowerGunmen_MoreDamage, UPGRADE::TowerGunmen_MoreRange,
-     UPGRADE::TowerGunmen_ReducePriceToBuild},
-    {TOWER::tower_poison, UPGRADE::TowerPoison_MoreDamage, UPGRADE::TowerPoison_MoreRange,
-     UPGRADE::TowerPoison_ReducePriceToBuild},
-    {TOWER::tower_rocket_laucher, UPGRADE::TowerRocketLaucher_MoreDamage,
-     UPGRADE::TowerRocketLaucher_MoreRange, UPGRADE::TowerRocketLaucher_ReducePriceToBuild},
-    {TOWER::tower_thunder, UPGRADE::TowerThunder_MoreDamage, UPGRADE::TowerThunder_MoreRange,
-     UPGRADE::TowerThunder_ReducePriceToBuild},
-}};
 
 // The upgrade's record when it is bought.
 const UpgradeData* Active(const UpgradeLookup& upgrades, UPGRADE upgrade) {
@@ -65,10 +27,11 @@ std::int32_t Reduced(std::int32_t price, float down) {
 
 }  // namespace
 
+// The first kind word (in TOWER order) that the id contains decides.
 TOWER MyTowerData::KindOfId(const std::string& id) {
-    for (const auto& [word, kind] : kKindWords) {
-        if (id.find(word) != std::string::npos) {
-            return kind;
+    for (const TowerKind& kind : tower_kinds::kRows) {
+        if (!kind.tableWord.empty() && id.find(kind.tableWord) != std::string::npos) {
+            return kind.eTower;
         }
     }
     return TOWER::tower_soldier;
@@ -88,17 +51,16 @@ void MyTowerData::UpgradeSystem(const UpgradeLookup& upgrades) {
         }
         return;
     }
-    for (const KindUpgrades& kind : kKindUpgrades) {
-        if (kind.tower != eTower) {
-            continue;
-        }
-        if (const UpgradeData* damage = Active(upgrades, kind.damage)) {
+    const TowerKind* kind = TowerKindOf(eTower);
+    if (kind != nullptr && kind->upgrades) {
+        const TowerKindUpgrades& own = *kind->upgrades;
+        if (const UpgradeData* damage = Active(upgrades, own.damage)) {
             iDamage = Increased(iDamage, damage->GetFatorUp());
         }
-        if (const UpgradeData* range = Active(upgrades, kind.range)) {
+        if (const UpgradeData* range = Active(upgrades, own.range)) {
             fRange = fRange + fRange * range->GetFatorUp();
         }
-        if (const UpgradeData* price = Active(upgrades, kind.priceToBuild)) {
+        if (const UpgradeData* price = Active(upgrades, own.priceToBuild)) {
             iPriceToBuy = Reduced(iPriceToBuy, price->GetFactorDown());
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/config/TowerKindTable.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/screens/animation/TweenAnimation.h"
 #include "game/towers/BuyTowerButton.h"
@@ -96,7 +97,7 @@ BuyTowerButton& BuildBuyButton(GameObject& face, TheEnumManager::TOWER kind, Vec
     buy.Button = button;
     buy._anim = object.GetComponent<ButtonAnimation>();
     buy._btnImg = background;
-    buy._towerIcon = AddPicture(object, "Icon", kIconAt, kIconSize, "icon_" + ToString(kind));
+    buy._towerIcon = AddPicture(object, "Icon", kIconAt, kIconSize, TowerIcon(kind));
     engine::Image& lock = AddPicture(object, "Lock", kLockAt, kLockSize, "icon_lock");
     buy._lockIcon = &lock.gameObject();
     buy._price = AddLabel(object, kBuyPriceAt, kBuyPriceSize);
@@ -153,12 +154,12 @@ TheButtonTower& TowerBoardBuilder::Build(GameObject& hudCanvas) {
     buyFace.GetComponent<engine::RectTransform>()->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     buyFace.AddComponent<engine::Image>().SetSprite("board_panel");
     board.objBoardBuyTower = buyFace;
-    const float first = -kBuyButtonSpacing * static_cast<float>(kKinds.size() - 1) / 2.0f;
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
+    const float first = -kBuyButtonSpacing * static_cast<float>(kBoardTowers.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < kBoardTowers.size(); ++i) {
         const Vector2 at{first + kBuyButtonSpacing * static_cast<float>(i), 0.0f};
         TheButtonTower::CONFIG_BUTTON entry;
-        entry.eTowerKind = kKinds[i];
-        entry.buButtonBuyTower = BuildBuyButton(buyFace, kKinds[i], at);
+        entry.eTowerKind = kBoardTowers[i];
+        entry.buButtonBuyTower = BuildBuyButton(buyFace, kBoardTowers[i], at);
         board.LIST_BUTTON_BUY_TOWER.push_back(std::move(entry));
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <string>
 
 #include "game/config/TowerKinds.h"
 
@@ -14,19 +14,12 @@ class TheButtonTower;
 
 // Lays out the placement board on the battle HUD: a wooden panel at the bottom edge
 // that slides up from below, with one buy button per kind on its buy face and the
-// upgrade and sell buttons on its other face.
+// upgrade and sell buttons on its other face. The buy buttons stand in kBoardTowers order.
 class TowerBoardBuilder {
 public:
     using TOWER = TheEnumManager::TOWER;
 
     TowerBoardBuilder() = delete;
-
-    // Left to right, in the order the kinds unlock.
-    static constexpr std::array<TOWER, 7> kKinds{
-        TOWER::tower_archer,         TOWER::tower_cannonner, TOWER::tower_magic,
-        TOWER::tower_poison,         TOWER::tower_gunmen,    TOWER::tower_thunder,
-        TOWER::tower_rocket_laucher,
-    };
 
     // The buy button object of a kind: "Buy_Button_Archer", "Buy_Button_RocketLaucher".
     static std::string BuyButtonName(TOWER kind);

@@ -1,5 +1,6 @@
 #include "game/towers/TowerTemplates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -16,6 +17,7 @@
 #include "game/battle/LevelBuilder.h"
 #include "game/battle/TheItems.h"
 #include "game/battle/TimeLife.h"
+#include "game/config/TowerKindTable.h"
 #include "game/towers/TowerArcher.h"
 #include "game/towers/TowerElectric.h"
 #include "game/towers/TowerGunner.h"
@@ -256,6 +258,32 @@ void BuildStone(GameObject& root) {
     tower.m_StartBullet = &AddChild(cannon, "Muzzle", {0.43f, 0.26f});
 }
 
+struct KindBuilder {
+    TOWER kind;
+    void (*build)(GameObject&);
+};
+
+// The template of every kind the player builds; the barracks has its own (SoldierTemplates).
+constexpr std::array<KindBuilder, kBuildableTowers.size()> kBuilders{{
+    {TOWER::tower_archer, BuildArcher},
+    {TOWER::tower_magic, BuildMagic},
+    {TOWER::tower_thunder, BuildElectric},
+    {TOWER::tower_rocket_laucher, BuildRocketLaucher},
+    {TOWER::tower_gunmen, BuildGunner},
+    {TOWER::tower_poison, BuildPoision},
+    {TOWER::tower_cannonner, BuildStone},
+}};
+
+constexpr bool BuildsEachBuildableKindOnce() {
+    for (const TOWER kind : kBuildableTowers) {
+        if (std::ranges::count(kBuilders, kind, &KindBuilder::kind) != 1) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(BuildsEachBuildableKindOnce(), "every buildable tower kind needs its template");
+
 }  // namespace
 
 GameObject& TowerTemplates::BuildBase(GameObject& root) {
@@ -270,13 +298,9 @@ GameObject& TowerTemplates::BuildBase(GameObject& root) {
 
 void TowerTemplates::RegisterAll() {
     engine::Runtime& runtime = engine::Runtime::Current();
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_archer), BuildArcher);
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_magic), BuildMagic);
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_thunder), BuildElectric);
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_rocket_laucher), BuildRocketLaucher);
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_gunmen), BuildGunner);
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_poison), BuildPoision);
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_cannonner), BuildStone);
+    for (const KindBuilder& builder : kBuilders) {
+        runtime.RegisterTemplate(Tower::TemplatePath(builder.kind), builder.build);
+    }
 }
 
 }  // namespace game

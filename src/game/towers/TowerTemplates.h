@@ -18,8 +18,7 @@ public:
 
     TowerTemplates() = delete;
 
-    // Registers the seven kinds, and fills the battle controller's hook that shows
-    // a tapped tower's range.
+    // Registers the template of every buildable kind.
     static void RegisterAll();
 
     // What every tower shares: a tap marker of kind Tower with its collider (as
