@@ -3,10 +3,10 @@
 #include <cctype>
 #include <cstddef>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/scenes/MainCode_Menu.h"
@@ -28,16 +28,9 @@ void ClassifyByName(GIFT_ELE& gift) {
         return;
     }
     gift.eKindOfGift = KIND_OF_GIFT::Gifl_Is_Skill;
-    constexpr std::pair<std::string_view, SKILL> kTests[] = {
-        {"BoomFromSkySkill", SKILL::skill_fire_of_lord},
-        {"FreezeSkill", SKILL::skill_freeze},
-        {"Poison", SKILL::skill_poison},
-        {"MineOnRoadSkill", SKILL::skill_mine_on_road},
-        {"GuardiaSkill", SKILL::skill_guardian},
-    };
-    for (const auto& [part, skill] : kTests) {
-        if (name.find(part) != std::string_view::npos) {
-            gift.eSkill = skill;
+    for (const SkillKind& skill : skill_kinds::kRows) {
+        if (name.find(skill.giftWord) != std::string_view::npos) {
+            gift.eSkill = skill.eSkill;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "game/config/SkillKindTable.h"
 #include "game/config/TowerKindTable.h"
 
 namespace game {
@@ -52,20 +53,8 @@ bool ThePlayerData::*UnlockFlagOf(TOWER tower) {
 }
 
 int32_t ThePlayerData::*SkillStockOf(SKILL skill) {
-    switch (skill) {
-        case SKILL::skill_guardian:
-            return &ThePlayerData::iSkillGuardian;
-        case SKILL::skill_freeze:
-            return &ThePlayerData::iSkillFreeze;
-        case SKILL::skill_fire_of_lord:
-            return &ThePlayerData::iSkillBoomFromSky;
-        case SKILL::skill_mine_on_road:
-            return &ThePlayerData::iSkillMineOnRoad;
-        case SKILL::skill_poison:
-            return &ThePlayerData::iSkillPoison;
-        default:
-            return nullptr;
-    }
+    const SkillKind* kind = SkillKindOf(skill);
+    return kind != nullptr ? kind->stock : nullptr;
 }
 
 std::vector<int32_t> ThePlayerData::*StarListOf(DIFFICUFT difficuft) {

@@ -19,7 +19,7 @@
 #include "game/battle/EnemyKinds.h"
 #include "game/battle/EnemyTemplates.h"
 #include "game/config/SceneNames.h"
-#include "game/config/SkillKinds.h"
+#include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
 #include "game/encyclopedia/EnemyInfo.h"
@@ -39,7 +39,6 @@ using ui_widgets::AddPicture;
 using engine::GameObject;
 using engine::Vector2;
 using ENEMY = TheEnumManager::ENEMY;
-using SKILL = TheEnumManager::SKILL;
 using Alignment = engine::Text::Alignment;
 
 // Reference pixels from the screen's centre.
@@ -63,11 +62,6 @@ constexpr Vector2 kPlateSize{170.0f, 170.0f};
 
 const engine::Color kInk = ui_widgets::Ink();
 const engine::Color kBrown = engine::Color::FromRGBA8(74, 52, 36);
-
-// Left to right, the skills as the battle's skill board lists them from the bottom.
-constexpr std::array<SKILL, 5> kSkills{SKILL::skill_guardian, SKILL::skill_freeze,
-                                       SKILL::skill_fire_of_lord, SKILL::skill_mine_on_road,
-                                       SKILL::skill_poison};
 
 engine::Text& AddInkLabel(GameObject& parent, const std::string& name, Vector2 at, Vector2 size,
                           const std::string& text, int fontSize, engine::Color colour) {

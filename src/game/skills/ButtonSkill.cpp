@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/animation/ButtonAnimation.h"
@@ -35,19 +36,20 @@ bool ButtonSkill::IsReady() const {
     return _cooldown < engine::Time::time() - _activationTime;
 }
 
+bool ButtonSkill::IsUnlimited() const {
+    const SkillKind* kind = SkillKindOf(skill);
+    return kind != nullptr && kind->bUnlimited;
+}
+
 std::int32_t ButtonSkill::Stored() const {
-    switch (skill) {
-        case SKILL::skill_guardian:
-            return 1;
-        case SKILL::Null:
-            return 0;
-        default:
-            return TheDataManager::THE_PLAYER_DATA.GetNumberOfSkill(skill);
+    if (IsUnlimited()) {
+        return 1;
     }
+    return skill == SKILL::Null ? 0 : TheDataManager::THE_PLAYER_DATA.GetNumberOfSkill(skill);
 }
 
 void ButtonSkill::SetStored(std::int32_t charges) {
-    if (skill != SKILL::skill_guardian) {
+    if (!IsUnlimited()) {
         TheDataManager::THE_PLAYER_DATA.SetNumberOfSkill(skill, charges);
     }
 }
@@ -75,7 +77,7 @@ void ButtonSkill::Refresh() {
     if (_storeText) {
         std::string text = kEmptyText;
         if (hasCharges) {
-            text = skill == SKILL::skill_guardian ? kUnlimitedText : std::to_string(Stored());
+            text = IsUnlimited() ? kUnlimitedText : std::to_string(Stored());
         }
         _storeText->SetText(std::move(text));
     }

@@ -50,7 +50,9 @@ public:
     // The button, found (Init) on first use; null on an object without one.
     engine::Button* Button();
     bool IsReady() const;
-    // Charges left; the guardian's are unlimited (always 1, writes ignored).
+    // Whether the skill's charges are never spent (the guardians').
+    bool IsUnlimited() const;
+    // Charges left; unlimited ones read 1 and ignore writes.
     std::int32_t Stored() const;
     void SetStored(std::int32_t charges);
     // Shows or hides the selection sign; selecting posts SKILL_SELECTED.

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/config/SkillKinds.h"
+#include "game/config/SkillKindTable.h"
 #include "game/screens/UiWidgets.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/skills/ButtonSkill.h"
@@ -23,20 +23,6 @@ using engine::GameObject;
 using engine::Vector2;
 using SKILL = TheEnumManager::SKILL;
 
-struct SkillLook {
-    SKILL skill;
-    float cooldown;  // seconds
-};
-
-// Bottom to top. The quick skills come back sooner than the strong ones.
-constexpr std::array<SkillLook, 5> kSkills{{
-    {SKILL::skill_guardian, 15.0f},
-    {SKILL::skill_freeze, 20.0f},
-    {SKILL::skill_fire_of_lord, 30.0f},
-    {SKILL::skill_mine_on_road, 12.0f},
-    {SKILL::skill_poison, 20.0f},
-}};
-
 // Reference pixels.
 constexpr float kMargin = 10.0f;
 constexpr Vector2 kButtonSize{84.0f, 84.0f};
@@ -46,16 +32,16 @@ constexpr Vector2 kChargesAt{0.0f, -30.0f};
 constexpr Vector2 kChargesSize{80.0f, 24.0f};
 constexpr int kChargesFontSize = 18;
 
-ButtonSkill& BuildButton(GameObject& board, const SkillLook& look, float y) {
-    const std::string name = ToString(look.skill);
+ButtonSkill& BuildButton(GameObject& board, const SkillKind& kind, float y) {
+    const std::string name = ToString(kind.eSkill);
     GameObject& object = ui_widgets::AddWidget(board, name, {0.0f, y}, kButtonSize);
     auto& frame = object.AddComponent<engine::Image>();
     frame.SetSprite("skill_frame");
     object.AddComponent<engine::Button>();
     object.AddComponent<ButtonAnimation>();
     auto& button = object.AddComponent<ButtonSkill>();
-    button.skill = look.skill;
-    button._cooldown = look.cooldown;
+    button.skill = kind.eSkill;
+    button._cooldown = kind.fCooldown;
     button.circleZoneTemplate = SkillZoneTemplates::kCircleZone;
     button._frame = frame;
 
@@ -80,14 +66,16 @@ TheSkillManager& SkillBoardBuilder::Build(GameObject& hudCanvas) {
     auto& rect = root.AddComponent<engine::RectTransform>();
     rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
     rect.SetPivot({0.0f, 0.0f});
-    rect.SetSize({kButtonSize.x, kButtonSpacing * static_cast<float>(kSkills.size())});
+    const auto& skills = skill_kinds::kRows;
+    rect.SetSize({kButtonSize.x, kButtonSpacing * static_cast<float>(skills.size())});
     rect.SetAnchoredPosition({kMargin, kMargin});
     auto& manager = root.AddComponent<TheSkillManager>();
 
-    const float firstY = -kButtonSpacing * static_cast<float>(kSkills.size() - 1) / 2.0f;
-    for (std::size_t i = 0; i < kSkills.size(); ++i) {
+    // Bottom to top in SKILL order.
+    const float firstY = -kButtonSpacing * static_cast<float>(skills.size() - 1) / 2.0f;
+    for (std::size_t i = 0; i < skills.size(); ++i) {
         const float y = firstY + kButtonSpacing * static_cast<float>(i);
-        manager._skillBtns.push_back(BuildButton(root, kSkills[i], y));
+        manager._skillBtns.push_back(BuildButton(root, skills[i], y));
     }
     return manager;
 }
