@@ -25,6 +25,7 @@
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheGameStatusManager.h"
+#include "game/hud/UIGameplay.h"
 #include "game/screens/TheUIManager.h"
 #include "support/Battles.h"
 #include "support/Harness.h"
@@ -254,6 +255,28 @@ TEST_F(BattleFlowTest, ATapOnTheMarkStartsTheWaveHalfASecondLater) {
     harness().Advance(0.1f);
     EXPECT_EQ(RunningLevel().iTotalNumberEnemyOfWave, 20);
     EXPECT_FALSE(LiveEnemies().empty());
+}
+
+TEST_F(BattleFlowTest, OnlyTheLastWaveSettingOutShowsTheBannerForThreeSeconds) {
+    struct Case {
+        int level;
+        bool lastWave;
+    };
+    for (const Case c : {Case{kLongRoadOneWave, true}, Case{kTwoRoadsTwelveWaves, false}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        const auto bannerShown = [this] { return harness().FindNamed("objLastWave") != nullptr; };
+        StartBattle(c.level);
+        harness().Advance(1.1f);
+        ASSERT_FALSE(ShownMarks().empty());
+        TapMark(ShownMarks().front());
+        EXPECT_FALSE(bannerShown());
+
+        harness().Advance(0.6f);
+        ASSERT_TRUE(RunningLevel().bIsStartingWave);
+        EXPECT_EQ(bannerShown(), c.lastWave);
+        harness().Advance(game::UIGameplay::kLastWaveBannerSeconds);
+        EXPECT_FALSE(bannerShown());
+    }
 }
 
 TEST_F(BattleFlowTest, EnemiesThatReachTheEndCostHeartsAndTheLastHeartLosesTheBattle) {
