@@ -72,7 +72,9 @@ protected:
 
     static ThePlayerData& Record() { return TheDataManager::THE_PLAYER_DATA; }
     static TheDataAnalyticsManager& Analytics() { return *TheDataAnalyticsManager::Instance(); }
-    ThePlayerData Saved() const {
+    // The file once the frame has reached its save point.
+    ThePlayerData Saved() {
+        harness_.Frames(1);
         return game::PlayerDataFile::Load(harness_.dataFolder() / "PlayerData.xml").record;
     }
 

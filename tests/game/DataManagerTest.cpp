@@ -279,6 +279,7 @@ TEST_F(DataManagerTest, SetUnlockTowerUnlocksTheKindsTheLevelsWonAllowAndSaves) 
     StartGame();
 
     Data().SetUnlockTower();
+    harness_.Frames(1);  // the frame's save point
     const ThePlayerData saved = PlayerDataFile::Load(SaveFile()).record;
     for (const TOWER kind : game::kBuildableTowers) {
         const bool expected = kLevelToUnlock.at(kind) <= 5 || kind == TOWER::tower_rocket_laucher;

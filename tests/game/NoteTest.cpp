@@ -131,6 +131,7 @@ TEST_F(NoteTest, TheFreeGemsArePaidAndSavedHoweverTheNoticeCloses) {
     Show(NoteID::GetFreeGem);
     TheUIManager::HideAllPopup();  // as a scene change does
     EXPECT_EQ(Gems(), start + 3 * reward);
+    harness_.Frames(1);  // the frame's save point
     EXPECT_EQ(SavedGems(), start + 3 * reward);
 
     harness_.Click(*Show(NoteID::TowerIsReady).buBack);

@@ -11,6 +11,7 @@
 #include "game/battle/LevelTemplates.h"
 #include "game/battle/TheItems.h"
 #include "game/battle/TheLevel.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/TheEventManager.h"
@@ -82,11 +83,7 @@ void MainCode_Gameplay::Update() {
 // Leaving the battle scene deactivates the controller: what the battle changed in
 // the player record is saved here.
 void MainCode_Gameplay::OnDisable() {
-    if (const TheDataManager* data = TheDataManager::Instance()) {
-        data->SerialzerPlayerData();
-    } else {
-        engine::Debug::LogWarning("No TheDataManager: the player record was not saved");
-    }
+    PlayerRecord::SaveNow();
     TheEventManager::RemoveEnemyEvent(EnemyEventID::OnEnemyIsDetroyedOnRoad, WinCheck(this));
     TheEventManager::RemoveEnemyEvent(EnemyEventID::OnEnemyCompletedRoad, WinCheck(this));
     TheEventManager::RemoveEnemyEvent(EnemyEventID::OnEnemyCompletedRoad, GameOverCheck(this));

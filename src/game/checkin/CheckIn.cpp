@@ -10,9 +10,9 @@
 #include "engine/ui/Text.h"
 #include "game/checkin/CheckIn_ButtonDay.h"
 #include "game/checkin/TheCheckInGiftManager.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/screens/ThePopupManager.h"
-#include "game/services/SavePlayerRecord.h"
 #include "game/services/TheSound.h"
 
 namespace game {
@@ -172,10 +172,9 @@ void CheckIn::GetGiftCheckIn() {
     }
     TheSound::Play(SoundInGame::ui_coin);
     const engine::Date today = GetToday();
-    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    ThePlayerData& player = PlayerRecord::Change();
     player.iCurrentYear = today.year;
     player.iCurrentDayOfYear = engine::Calendar::DayOfYear(today);
-    SavePlayerRecord();
 
     const auto gift = static_cast<Gift>(iNumberOfGiftsReceived);
     std::int32_t value = 0;

@@ -6,11 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/scenes/MainCode_Menu.h"
-#include "game/services/SavePlayerRecord.h"
 
 namespace game {
 
@@ -104,14 +104,13 @@ void TheCheckInGiftManager::ReturnGift(Gift _gift) {
         return;
     }
     const GIFT_ELE& gift = LIST_GIFT[static_cast<std::size_t>(_gift)];
-    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    ThePlayerData& player = PlayerRecord::Change();
     if (gift.eKindOfGift == KIND_OF_GIFT::Gifl_Is_Skill) {
         player.SetNumberOfSkill(gift.eSkill, player.GetNumberOfSkill(gift.eSkill) + gift.iValue);
     } else {
         player.iPlayerGem += gift.iValue;
     }
     ++player.iNumberOfGiftsReceived;
-    SavePlayerRecord();
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 }
 

@@ -1,6 +1,7 @@
 #include "game/config/ShopData.h"
 
 #include "game/battle/TheLevel.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 
 namespace game {
@@ -11,7 +12,7 @@ void ShopData::BuySkill() const {
     if (skill == SKILL::Null) {
         return;
     }
-    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    ThePlayerData& player = PlayerRecord::Change();
     player.SetNumberOfSkill(skill, player.GetNumberOfSkill(skill) + iValueToAdd);
 }
 

@@ -298,7 +298,22 @@ void TheDataManager::SetUnlockTower() {
             THE_PLAYER_DATA.SetUnlockTower(kind, true);
         }
     }
-    SerialzerPlayerData();
+    MarkPlayerRecordChanged();
+}
+
+void TheDataManager::SaveChangedPlayerRecord() {
+    if (bPlayerRecordChanged) {
+        bPlayerRecordChanged = false;
+        SerialzerPlayerData();
+    }
+}
+
+void TheDataManager::LateUpdate() {
+    SaveChangedPlayerRecord();
+}
+
+void TheDataManager::OnDestroy() {
+    SaveChangedPlayerRecord();
 }
 
 bool TheDataManager::SerialzerPlayerData() const {

@@ -45,7 +45,7 @@ public:
 
     static TheDataManager* Instance() { return instance_.get(); }
 
-    // The player record; callers change it in place, then save it.
+    // The player record; the game changes it through PlayerRecord.
     inline static ThePlayerData THE_PLAYER_DATA;
     // Set once start-up has read (or made) the player record; screens that show it
     // wait for this.
@@ -97,11 +97,16 @@ public:
     std::string GetTips(std::int32_t _index) const;
     std::string GetRandomTips() const;
     // Unlocks every kind whose level_1 row asks for no more levels won in Normal
-    // than the player has, then saves. Never locks a kind.
+    // than the player has; the record is saved at the frame's save point. Never locks
+    // a kind.
     void SetUnlockTower();
 
     // Saves THE_PLAYER_DATA in one step; false (and logged) when it could not be written.
     bool SerialzerPlayerData() const;
+    // The record has changed: it is saved at this frame's save point.
+    void MarkPlayerRecordChanged() { bPlayerRecordChanged = true; }
+    // The save point: saves the record when it has changed since the last save.
+    void SaveChangedPlayerRecord();
     // The save file's record, or why there is none (missing, or damaged and kept aside).
     PlayerDataFile::LoadResult DeserialzerPlayerData() const;
     // Starts the game over: a new record and file, fresh tables, the menu. Nothing
@@ -111,8 +116,14 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The frame's save point, after every Update.
+    void LateUpdate() override;
+    // The game closing still saves a change of its last frame.
+    void OnDestroy() override;
 
 private:
+    bool bPlayerRecordChanged = false;
+
     void LoadPlayerData();
     void ReadTips();
     // False after a data error, which is logged and quits with a non-zero status.

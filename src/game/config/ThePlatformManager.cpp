@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "game/config/JsonFields.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 
 namespace game {
@@ -226,7 +227,7 @@ void ThePlatformManager::CountTotalLevel() {
 }
 
 void ThePlatformManager::Init() {
-    TheDataManager::THE_PLAYER_DATA.TESTING_MODE = eMODE == MODE::Testting;
+    PlayerRecord::Change().TESTING_MODE = eMODE == MODE::Testting;
 }
 
 bool ThePlatformManager::OverrideTestingLevel(std::int32_t level) {

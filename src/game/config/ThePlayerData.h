@@ -11,7 +11,8 @@
 namespace game {
 
 // Everything the player has earned and chosen. One live record exists (TheDataManager's
-// THE_PLAYER_DATA); callers change it in place and then save it whole. The fields are
+// THE_PLAYER_DATA); the game changes it in place through PlayerRecord, which has it
+// saved whole. The fields are
 // declared in save-file order: PlayerDataXml writes one element per field in this order.
 class ThePlayerData {
 public:

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/screens/Note.h"
 #include "game/screens/ThePopupManager.h"
@@ -104,7 +105,7 @@ void Ready::GameMode(DIFFICUFT difficulty) {
             SetLabelColour(button, kLabelUnchosen);
         }
     }
-    TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT = difficulty;
+    PlayerRecord::Change().GAME_DIFFICUFT = difficulty;
     SetShowStar(StarsOf(difficulty), difficulty);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TheLevel.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
@@ -21,7 +22,6 @@
 #include "game/screens/UiWidgets.h"
 #include "game/screens/animation/ButtonAnimation.h"
 #include "game/services/AdsManager.h"
-#include "game/services/SavePlayerRecord.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
 
@@ -208,7 +208,7 @@ std::int32_t Victory::GetGiftGem(std::int32_t _star) const {
 }
 
 void Victory::OnEnable() {
-    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    ThePlayerData& player = PlayerRecord::Change();
     _gotReward = false;
     TheSound::Play(SoundInGame::attack_magic);
 
@@ -226,7 +226,6 @@ void Victory::OnEnable() {
     HideAllStars();
 
     player.iPlayerGem += iGemVitory;
-    SavePlayerRecord();
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 
     StartCoroutine(AnimationStar(kFirstStarWait));
@@ -351,7 +350,7 @@ void Victory::OnRewardedVideoDone(bool rewarded) {
         return;
     }
     _gotReward = true;
-    TheDataManager::THE_PLAYER_DATA.iPlayerGem += iGemVitory;
+    PlayerRecord::Change().iPlayerGem += iGemVitory;
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     if (engine::GameObject* label = AdsLabel()) {
         if (auto* text = label->GetComponent<engine::Text>()) {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/progression/MainCode_LevelSelection.h"
 #include "game/screens/TheUIManager.h"
@@ -101,7 +102,7 @@ void ButtonLevel::Hide() {
 void ButtonLevel::ButtonClick() {
     // Set before the lock test, so a press on a locked button leaves its default
     // index (0) behind.
-    TheDataManager::THE_PLAYER_DATA.iCurrentLevel = iLevel;
+    PlayerRecord::Change().iCurrentLevel = iLevel;
     if (bLocked) {
         engine::Debug::Log("LOCKED");
         return;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/progression/MainCode_Upgrade.h"
 #include "game/progression/UpgradeData.h"
@@ -57,7 +58,7 @@ void ButtonUpgrade::SetStatus(bool _active) {
 
 void ButtonUpgrade::Upgrade(bool _active) {
     if (m_UpgradeData != nullptr) {
-        m_UpgradeData->Active(_active, TheDataManager::THE_PLAYER_DATA);
+        m_UpgradeData->Active(_active, PlayerRecord::Change());
     }
     SetStatus(_active);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TextCase.h"
 #include "game/foundation/TheEventManager.h"
@@ -190,8 +191,7 @@ void MainCode_Upgrade::ButtonUpgrade() {
         return;
     }
     TheSound::Play(SOUND_IN_GAME::ui_upgrade_upgrade);
-    upgrade.Active(true, TheDataManager::THE_PLAYER_DATA);
-    data->SerialzerPlayerData();
+    upgrade.Active(true, PlayerRecord::Change());
     data->ReadFileCSV_TowerConfig();
     m_ButtonUpgrade->SetStatus(true);
     SetStatus();
@@ -208,7 +208,6 @@ void MainCode_Upgrade::ButtonReset() {
     m_ButtonUpgrade->Upgrade(false);
     data->ReadFileCSV_TowerConfig();
     SetStatus();
-    data->SerialzerPlayerData();
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 }
 

@@ -3,12 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/PopupFrame.h"
 #include "game/screens/TheUIManager.h"
 #include "game/screens/UiWidgets.h"
-#include "game/services/SavePlayerRecord.h"
 
 namespace game {
 
@@ -107,10 +107,9 @@ void Note::Hide() {
 }
 
 void Note::GiveFreeGems() {
-    ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    ThePlayerData& player = PlayerRecord::Change();
     player.iPlayerGem += player.iGemFormWatchingAds;
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
-    SavePlayerRecord();
 }
 
 std::string Note::TextOf(NOTE note) {

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlayerData.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/services/SavePlayerRecord.h"
 
 namespace game {
 
@@ -170,19 +170,18 @@ void TheDataAnalyticsManager::Calculation() {
 }
 
 void TheDataAnalyticsManager::AutoBalance() {
-    ThePlayerData& record = TheDataManager::THE_PLAYER_DATA;
+    ThePlayerData& record = PlayerRecord::Change();
     for (const Difficulty& difficulty : kDifficulties) {
         LEVEL_DIFFICIFT& step = this->*difficulty.step;
         step = Balanced(step, this->*difficulty.ratio, difficulty);
         record.*difficulty.recordStep = step;
     }
-    SavePlayerRecord();
 }
 
 // Calculation saves the record, counts included.
 void TheDataAnalyticsManager::GameWinning(std::int32_t _star) {
     if (const Difficulty* difficulty = PlayedDifficulty()) {
-        ThePlayerData& record = TheDataManager::THE_PLAYER_DATA;
+        ThePlayerData& record = PlayerRecord::Change();
         ++(record.*difficulty->recordPlayed);
         if (_star >= 1 && _star <= 3) {
             ++(record.*difficulty->recordWinsByStar[static_cast<std::size_t>(_star - 1)]);
@@ -193,7 +192,7 @@ void TheDataAnalyticsManager::GameWinning(std::int32_t _star) {
 
 void TheDataAnalyticsManager::GameDefeat(std::int32_t /*_star*/) {
     if (const Difficulty* difficulty = PlayedDifficulty()) {
-        ThePlayerData& record = TheDataManager::THE_PLAYER_DATA;
+        ThePlayerData& record = PlayerRecord::Change();
         ++(record.*difficulty->recordPlayed);
         ++(record.*difficulty->recordDefeats);
     }

@@ -1,9 +1,9 @@
 #include "game/services/TheGooglePlayServicesManager.h"
 
 #include "engine/core/GameObject.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/services/SavePlayerRecord.h"
 
 namespace game {
 
@@ -46,10 +46,9 @@ void TheGooglePlayServicesManager::OnDisable() {
 }
 
 void TheGooglePlayServicesManager::GameWinning(std::int32_t _star) {
-    ThePlayerData& record = TheDataManager::THE_PLAYER_DATA;
+    ThePlayerData& record = PlayerRecord::Change();
     const auto difficultyFactor = static_cast<std::int32_t>(record.GAME_DIFFICUFT) + 1;
     record.AddPlayerScore(_star * difficultyFactor * kScorePerStar);
-    SavePlayerRecord();
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
@@ -132,9 +133,8 @@ void Shop::OnFreeGemClick() {
     }
 }
 
-// Not saved here: the gems reach the file with the next save.
 void Shop::GrantFreeGems() {
-    TheDataManager::THE_PLAYER_DATA.iPlayerGem += gemAdReward;
+    PlayerRecord::Change().iPlayerGem += gemAdReward;
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 }
 

@@ -5,11 +5,11 @@
 
 #include "engine/ui/Button.h"
 #include "game/battle/TheLevel.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/ThePopupManager.h"
-#include "game/services/SavePlayerRecord.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
@@ -77,8 +77,7 @@ void ShopCoin::Buy(int _index) {
         shop_page::RefuseForGems(true);
         return;
     }
-    TheDataManager::THE_PLAYER_DATA.iPlayerGem -= pack->iPriceGem;
-    SavePlayerRecord();
+    PlayerRecord::Change().iPlayerGem -= pack->iPriceGem;
     pack->BuyCoin();
     ShowInfo();
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);

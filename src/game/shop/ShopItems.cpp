@@ -6,11 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/ThePopupManager.h"
-#include "game/services/SavePlayerRecord.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
@@ -94,8 +94,7 @@ void ShopItems::Buy(int _index) {
         return;
     }
     pack->BuySkill();
-    TheDataManager::THE_PLAYER_DATA.iPlayerGem -= pack->iPriceGem;
-    SavePlayerRecord();
+    PlayerRecord::Change().iPlayerGem -= pack->iPriceGem;
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     ShowInfo();
     TheSound::Play(SoundInGame::ui_buy_something);

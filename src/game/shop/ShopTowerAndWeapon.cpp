@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
 #include "game/foundation/EnumNames.h"
@@ -14,7 +15,6 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/Note.h"
 #include "game/screens/ThePopupManager.h"
-#include "game/services/SavePlayerRecord.h"
 #include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
 
@@ -153,14 +153,13 @@ void ShopTowerAndWeapon::HideBoard() {
 
 void ShopTowerAndWeapon::BuyTowerWithGem() {
     if (MY_TOWER_DATA) {
-        ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
         if (!shop_page::CanAfford(MY_TOWER_DATA->iPriceGemToUnlock)) {
             shop_page::RefuseForGems(false);
         } else {
             TheSound::Play(SoundInGame::ui_coin);
+            ThePlayerData& player = PlayerRecord::Change();
             player.iPlayerGem -= MY_TOWER_DATA->iPriceGemToUnlock;
             player.SetUnlockTower(MY_TOWER_DATA->eTower, true);
-            SavePlayerRecord();
             TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
             InitRows();
         }

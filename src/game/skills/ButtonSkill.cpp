@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/PlayerRecord.h"
 #include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
@@ -50,7 +51,7 @@ std::int32_t ButtonSkill::Stored() const {
 
 void ButtonSkill::SetStored(std::int32_t charges) {
     if (!IsUnlimited()) {
-        TheDataManager::THE_PLAYER_DATA.SetNumberOfSkill(skill, charges);
+        PlayerRecord::Change().SetNumberOfSkill(skill, charges);
     }
 }
 
