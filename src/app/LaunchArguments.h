@@ -7,7 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/foundation/SharedEnums.h"
+#include "game/battle/PopupID.h"
+#include "game/hud/NoteID.h"
 
 namespace app {
 

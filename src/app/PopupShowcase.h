@@ -4,7 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/battle/PopupID.h"
+#include "game/hud/NoteID.h"
 
 namespace app {
 

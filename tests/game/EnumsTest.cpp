@@ -6,8 +6,12 @@
 #include <type_traits>
 
 #include "game/battle/EnemyKinds.h"
+#include "game/battle/EnemyStatus.h"
+#include "game/battle/InputPlayer.h"
 #include "game/battle/MapItems.h"
 #include "game/battle/PoolItems.h"
+#include "game/battle/PopupID.h"
+#include "game/battle/SoundInGame.h"
 #include "game/config/Difficulty.h"
 #include "game/config/SceneNames.h"
 #include "game/config/ShopKinds.h"
@@ -15,10 +19,12 @@
 #include "game/config/TowerKinds.h"
 #include "game/config/UpgradeKinds.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/SharedEnums.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/hud/BoardKinds.h"
+#include "game/hud/NoteID.h"
+#include "game/services/RewardedVideoID.h"
+#include "game/skills/SupporterKind.h"
 
 namespace {
 

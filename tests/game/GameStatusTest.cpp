@@ -5,7 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/battle/PopupID.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/screens/TheUIManager.h"
 #include "support/Harness.h"

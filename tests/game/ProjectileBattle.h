@@ -9,7 +9,7 @@
 #include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/battle/SoundInGame.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/towers/Tower.h"

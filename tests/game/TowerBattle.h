@@ -7,8 +7,9 @@
 #include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/battle/SoundInGame.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/hud/NoteID.h"
 #include "game/towers/Tower.h"
 
 namespace test_fixtures {

@@ -10,8 +10,8 @@
 #include "game/battle/EnemyData.h"
 #include "game/battle/EnemyKinds.h"
 #include "game/battle/EnemyOpponent.h"
+#include "game/battle/EnemyStatus.h"
 #include "game/config/UpgradeKinds.h"
-#include "game/foundation/SharedEnums.h"
 
 namespace engine {
 class AudioSource;

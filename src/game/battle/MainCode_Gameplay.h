@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics2D.h"
 #include "game/battle/BattleContext.h"
+#include "game/battle/InputPlayer.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/SharedEnums.h"
 
 namespace game {
 

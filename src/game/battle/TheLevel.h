@@ -10,8 +10,8 @@
 #include "engine/core/Routine.h"
 #include "game/battle/EnemyKinds.h"
 #include "game/battle/MapItems.h"
+#include "game/battle/SoundInGame.h"
 #include "game/foundation/Observable.h"
-#include "game/foundation/SharedEnums.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/battle/PopupID.h"
 
 namespace engine {
 class GameObject;

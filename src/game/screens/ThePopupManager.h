@@ -6,9 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/battle/PopupID.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/SharedEnums.h"
 
 namespace engine {
 class Camera;

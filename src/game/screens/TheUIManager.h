@@ -4,9 +4,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "game/battle/PopupID.h"
 #include "game/config/SceneNames.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/SharedEnums.h"
 #include "game/screens/ShopPanel.h"
 
 namespace game {

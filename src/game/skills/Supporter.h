@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/skills/SupporterKind.h"
 
 namespace game {
 

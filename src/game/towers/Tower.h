@@ -9,7 +9,6 @@
 #include "game/battle/BattleContext.h"
 #include "game/battle/PoolItems.h"
 #include "game/config/TowerKinds.h"
-#include "game/foundation/SharedEnums.h"
 #include "game/towers/MyTowerData.h"
 
 namespace engine {

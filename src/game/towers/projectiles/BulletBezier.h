@@ -6,7 +6,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/battle/PoolItems.h"
-#include "game/foundation/SharedEnums.h"
 
 namespace engine {
 class GameObject;
