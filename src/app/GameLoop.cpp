@@ -3,6 +3,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "ProcessUsage.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -14,7 +15,10 @@ constexpr std::size_t kHeadlessFramesTimed = std::size_t{1} << 18;
 }
 
 GameLoop::GameLoop(engine::Runtime& runtime, engine::SdlPlatform* window)
-    : runtime_(runtime), window_(window), headlessStats_(kHeadlessFramesTimed) {}
+    : runtime_(runtime),
+      window_(window),
+      headlessStats_(kHeadlessFramesTimed),
+      processCpuStats_(kHeadlessFramesTimed) {}
 
 void GameLoop::Run(const LaunchArguments& arguments) {
     using Clock = std::chrono::steady_clock;
@@ -29,7 +33,9 @@ void GameLoop::Run(const LaunchArguments& arguments) {
             screenshotRequested = true;
         }
         const Clock::time_point start = Clock::now();
+        const double cpuAtStart = ProcessUsage::CpuMilliseconds();
         runtime_.RunFrame();
+        processCpuStats_.Add(static_cast<float>(ProcessUsage::CpuMilliseconds() - cpuAtStart));
         if (window_ == nullptr) {
             headlessStats_.Add(
                 std::chrono::duration<float, std::milli>(Clock::now() - start).count());

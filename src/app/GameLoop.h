@@ -22,6 +22,9 @@ public:
     // The window times its own frames (without the wait for the next one); the
     // headless platform's frames are timed here.
     const engine::FrameStats& frameStats() const;
+    // The CPU time of the whole process (all its threads) from one frame's start to
+    // the next: what a frame costs, the renderer's own threads included.
+    const engine::FrameStats& processCpuStats() const { return processCpuStats_; }
 
 private:
     bool ScreenshotFinished();
@@ -29,6 +32,7 @@ private:
     engine::Runtime& runtime_;
     engine::SdlPlatform* window_;
     engine::FrameStats headlessStats_;
+    engine::FrameStats processCpuStats_;
 };
 
 }  // namespace app

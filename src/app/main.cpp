@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "GameLoop.h"
 #include "LaunchArguments.h"
 #include "PopupShowcase.h"
+#include "ProcessUsage.h"
 #include "TestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -59,10 +62,32 @@ void CheckLevelExists(int level) {
     }
 }
 
-void PrintStats(const engine::FrameStats& stats) {
+void PrintStats(const app::GameLoop& loop, const engine::SdlPlatform* window) {
+    const engine::FrameStats& frames = loop.frameStats();
     std::printf("frame time over %zu frames: median %.2f ms, 99th percentile %.2f ms\n",
-                stats.count(), static_cast<double>(stats.Median()),
-                static_cast<double>(stats.Percentile(99.0f)));
+                frames.count(), static_cast<double>(frames.Median()),
+                static_cast<double>(frames.Percentile(99.0f)));
+    const engine::FrameStats& cpu = loop.processCpuStats();
+    std::printf("process CPU per frame (all threads): median %.2f ms, 99th percentile %.2f ms\n",
+                static_cast<double>(cpu.Median()), static_cast<double>(cpu.Percentile(99.0f)));
+    if (window != nullptr && window->screenPixels() > 0.0) {
+        const engine::FrameStats& pixels = window->pixelStats();
+        std::printf(
+            "pixels shaded per frame: median %.2f M (%.2f x the screen), 99th percentile "
+            "%.2f M\n",
+            static_cast<double>(pixels.Median()) * 1e-6,
+            static_cast<double>(pixels.Median()) / window->screenPixels(),
+            static_cast<double>(pixels.Percentile(99.0f)) * 1e-6);
+    }
+    const std::optional<std::size_t> resident = app::ProcessUsage::ResidentBytes();
+    const std::optional<std::size_t> peak = app::ProcessUsage::PeakResidentBytes();
+    if (resident && peak) {
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        // The kernel updates the peak lazily; it is never below the figure now.
+        std::printf("resident memory: %.1f MB at exit, %.1f MB at peak\n",
+                    static_cast<double>(*resident) / kMegabyte,
+                    static_cast<double>(std::max(*resident, *peak)) / kMegabyte);
+    }
 }
 
 std::unique_ptr<engine::Platform> MakePlatform(bool headless, engine::SdlPlatform*& window) {
@@ -139,7 +164,7 @@ int main(int argc, char** argv) {
         app::GameLoop loop(runtime, window);
         loop.Run(arguments);
         if (arguments.stats) {
-            PrintStats(loop.frameStats());
+            PrintStats(loop, window);
         }
         // The runtime ends here, before the platform: every object gets its
         // OnDisable and OnDestroy, so whatever the game saves on the way out is saved.

@@ -23,6 +23,19 @@ SDL_Rect Covering(const SDL_FRect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// The output pixels a batch's triangles cover.
+double TriangleArea(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    double twice = 0.0;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const SDL_FPoint a = vertices[indices[i]].position;
+        const SDL_FPoint b = vertices[indices[i + 1]].position;
+        const SDL_FPoint c = vertices[indices[i + 2]].position;
+        twice +=
+            std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
+    }
+    return twice * 0.5;
+}
+
 }  // namespace
 
 SDL_Color ToSdlColor(Color color) {
@@ -35,6 +48,14 @@ const ScreenMapping& Painter::mapping() const {
 
 SDL_Renderer* Painter::renderer() const {
     return window_.renderer();
+}
+
+void Painter::BeginFrame(Color background) {
+    window_.BeginFrame(background);
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer(), &width, &height);
+    pixelsShaded_ = static_cast<double>(width) * height;
 }
 
 void Painter::ClipTo(const std::optional<Rect>& reference) {
@@ -64,6 +85,7 @@ void Painter::FillRect(const SDL_FRect& pixels, Color color) {
     const SDL_Color c = ToSdlColor(color);
     SDL_SetRenderDrawColor(renderer(), c.r, c.g, c.b, c.a);
     SDL_RenderFillRectF(renderer(), &pixels);
+    pixelsShaded_ += static_cast<double>(pixels.w) * pixels.h;
 }
 
 void Painter::DrawImage(const TextureRegion& image, const Rect& reference, Color color) {
@@ -113,6 +135,7 @@ void Painter::Flush() {
         SDL_RenderGeometry(renderer(), batchTexture_, batchVertices_.data(),
                            static_cast<int>(batchVertices_.size()), batchIndices_.data(),
                            static_cast<int>(batchIndices_.size()));
+        pixelsShaded_ += TriangleArea(batchVertices_, batchIndices_);
     }
     batchVertices_.clear();
     batchIndices_.clear();

@@ -29,6 +29,12 @@ public:
     const ScreenMapping& mapping() const;
     SDL_Renderer* renderer() const;
 
+    // Clears the window for a new picture (see SdlWindow::BeginFrame).
+    void BeginFrame(Color background);
+    // The output pixels that the picture so far covers, counted once per layer that
+    // covers them: the area a rasteriser shades (the clear included).
+    double pixelsShaded() const { return pixelsShaded_; }
+
     // Limits what follows to the rectangle within the game area (the whole game
     // area without one).
     void ClipTo(const std::optional<Rect>& reference);
@@ -52,6 +58,7 @@ private:
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;
+    double pixelsShaded_ = 0.0;
 };
 
 }  // namespace engine

@@ -42,7 +42,8 @@ SdlPlatform::SdlPlatform()
       canvases_(std::make_unique<CanvasDrawer>(*painter_, *textures_, *text_)),
       overlay_(std::make_unique<StatsOverlay>(*painter_, *text_)),
       recentStats_(kRecentFrames),
-      runStats_(kRunFrames) {
+      runStats_(kRunFrames),
+      pixelStats_(kRunFrames) {
     Debug::Log("Window open, drawing with the " + window_->rendererName() + " renderer");
 }
 
@@ -79,7 +80,7 @@ std::string SdlPlatform::rendererName() const {
 }
 
 void SdlPlatform::Draw(Runtime& runtime) {
-    window_->BeginFrame(kBackground);
+    painter_->BeginFrame(kBackground);
     painter_->ClipTo(std::nullopt);
     world_->Draw(runtime);
     canvases_->Draw(runtime.eventSystem());
@@ -89,6 +90,7 @@ void SdlPlatform::Draw(Runtime& runtime) {
         TakeScreenshot();
     }
     window_->Submit();
+    pixelStats_.Add(static_cast<float>(painter_->pixelsShaded()));
     pictureWaiting_ = true;
     text_->EndFrame();
     if (frameStart_) {
@@ -98,6 +100,11 @@ void SdlPlatform::Draw(Runtime& runtime) {
         runStats_.Add(milliseconds);
     }
     pacer_.Wait(Application::targetFrameRate());
+}
+
+double SdlPlatform::screenPixels() const {
+    const SDL_FRect area = painter_->mapping().area();
+    return static_cast<double>(area.w) * area.h;
 }
 
 void SdlPlatform::RequestScreenshot(std::filesystem::path file) {

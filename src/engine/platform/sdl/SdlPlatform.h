@@ -55,6 +55,10 @@ public:
 
     // Frame times of the whole run (its last 72 minutes at 60 frames a second).
     const FrameStats& runStats() const { return runStats_; }
+    // Output pixels shaded per frame over the same frames, and the window's own
+    // pixel count to compare them with.
+    const FrameStats& pixelStats() const { return pixelStats_; }
+    double screenPixels() const;
     std::string rendererName() const;
 
 private:
@@ -77,6 +81,7 @@ private:
     FramePacer pacer_;
     FrameStats recentStats_;
     FrameStats runStats_;
+    FrameStats pixelStats_;
     std::optional<Clock::time_point> frameStart_;
     bool pictureWaiting_ = false;
     float frameStep_ = 0.0f;
