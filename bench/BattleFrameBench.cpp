@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BenchBattle.h"
 
 #include "engine/core/Runtime.h"
@@ -21,9 +22,13 @@ void BM_BattleFrameWithAFullLateWave(benchmark::State& state) {
         return;
     }
     const auto walkingAtStart = static_cast<double>(bench::WalkingEnemies().size());
+    const std::uint64_t allocationsAtStart = bench::AllocationCount();
     for (auto _ : state) {
         runtime.RunFrame();
     }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - allocationsAtStart) /
+        static_cast<double>(state.iterations());
     state.counters["walking_at_start"] = walkingAtStart;
     state.counters["walking_at_end"] = static_cast<double>(bench::WalkingEnemies().size());
 }

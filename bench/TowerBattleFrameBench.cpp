@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "AllocationCounter.h"
 #include "BenchBattle.h"
 
 #include <limits>
@@ -80,9 +81,13 @@ void BM_BattleFrameWithThirtyTowersFiring(benchmark::State& state) {
     engine::RunFrames(runtime, kWarmUpFrames);
     const auto walkingAtStart = static_cast<double>(bench::WalkingEnemies().size());
     const auto flyingAtStart = static_cast<double>(ProjectilesInFlight());
+    const std::uint64_t allocationsAtStart = bench::AllocationCount();
     for (auto _ : state) {
         runtime.RunFrame();
     }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::AllocationCount() - allocationsAtStart) /
+        static_cast<double>(state.iterations());
     state.counters["walking_at_start"] = walkingAtStart;
     state.counters["walking_at_end"] = static_cast<double>(bench::WalkingEnemies().size());
     state.counters["projectiles_at_start"] = flyingAtStart;

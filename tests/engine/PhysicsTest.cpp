@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -197,6 +198,19 @@ TEST_F(PhysicsTest, TwoTriggersReportEachOtherOncePerFrame) {
     }
     harness.Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"a<b", "b<a"}));
+}
+
+// Pairs are reported in the creation order of their colliders, whichever side is the
+// trigger, so that callbacks run in the same order whatever the mix of triggers.
+TEST_F(PhysicsTest, PairsAreReportedInCreationOrderWithTriggersOnEitherSide) {
+    for (const char* name : {"e1", "A", "e2", "B"}) {
+        GameObject& object = Circle(name, {0, 0, 0}, 1.0f);
+        object.GetComponent<CircleCollider2D>()->SetTrigger(std::isupper(name[0]) != 0);
+        object.AddComponent<Recorder>(log);
+    }
+    harness.Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"e1<A", "A<e1", "e1<B", "B<e1", "A<e2", "e2<A", "A<B",
+                                             "B<A", "e2<B", "B<e2"}));
 }
 
 TEST_F(PhysicsTest, ACallbackThatDeactivatesTheOtherSideEndsThePairForTheFrame) {

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -15,15 +16,6 @@ namespace {
 bool BoundsTouch(const Rect& a, const Rect& b) {
     return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
            b.y <= a.y + a.height;
-}
-
-// Refs, not pointers: a callback may add components or destroy its object.
-std::vector<Ref<Component>> ComponentsOf(const GameObject& object) {
-    std::vector<Ref<Component>> components;
-    for (const auto& c : object.components()) {
-        components.emplace_back(c.get());
-    }
-    return components;
 }
 
 }  // namespace
@@ -59,42 +51,53 @@ Collider2D* PhysicsWorld::OverlapPoint(Vector2 worldPoint, int layerMask) const 
 void PhysicsWorld::DispatchTriggers() {
     std::erase_if(colliders_, [](const Ref<Collider2D>& ref) { return ref == nullptr; });
 
-    struct Entry {
-        Collider2D* collider;
-        ColliderShape shape;
-        Rect bounds;
-    };
-    std::vector<Entry> entries;
-    bool anyTrigger = false;
+    entries_.clear();
+    triggers_.clear();
     for (const Ref<Collider2D>& ref : colliders_) {
         Collider2D* collider = ref.get();
         if (Participates(collider)) {
-            const ColliderShape shape = collider->worldShape();
-            entries.push_back({collider, shape, shape.bounds()});
-            anyTrigger = anyTrigger || collider->isTrigger();
-        }
-    }
-    if (!anyTrigger) {
-        return;
-    }
-
-    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> pairs;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (std::size_t j = i + 1; j < entries.size(); ++j) {
-            const Entry& a = entries[i];
-            const Entry& b = entries[j];
-            if ((a.collider->isTrigger() || b.collider->isTrigger()) &&
-                &a.collider->gameObject() != &b.collider->gameObject() &&
-                BoundsTouch(a.bounds, b.bounds) && a.shape.Overlaps(b.shape)) {
-                pairs.emplace_back(a.collider, b.collider);
+            if (collider->isTrigger()) {
+                triggers_.push_back(entries_.size());
             }
+            const ColliderShape shape = collider->worldShape();
+            entries_.push_back({collider, shape, shape.bounds()});
         }
     }
-
-    for (const auto& [first, second] : pairs) {
+    pairs_.clear();
+    if (!triggers_.empty()) {
+        FindTriggerPairs();
+        for (const auto& [first, second] : pairIndices_) {
+            pairs_.emplace_back(entries_[first].collider, entries_[second].collider);
+        }
+    }
+    entries_.clear();  // its pointers are for finding the pairs only
+    for (const auto& [first, second] : pairs_) {
         SendTriggerStay(first, second);
         SendTriggerStay(second, first);
     }
+}
+
+// Triggers are few (ponds, mines) and colliders many (every enemy), so each
+// trigger is tested against every collider rather than every collider against
+// every other: linear in the colliders.
+void PhysicsWorld::FindTriggerPairs() {
+    pairIndices_.clear();
+    for (const std::size_t t : triggers_) {
+        for (std::size_t other = 0; other < entries_.size(); ++other) {
+            // Two triggers make one pair, found from the earlier of them.
+            if (other == t || (other < t && entries_[other].collider->isTrigger())) {
+                continue;
+            }
+            // Tested in creation order, as a test of every pair would.
+            const Entry& first = entries_[std::min(t, other)];
+            const Entry& second = entries_[std::max(t, other)];
+            if (&first.collider->gameObject() != &second.collider->gameObject() &&
+                BoundsTouch(first.bounds, second.bounds) && first.shape.Overlaps(second.shape)) {
+                pairIndices_.emplace_back(std::min(t, other), std::max(t, other));
+            }
+        }
+    }
+    std::sort(pairIndices_.begin(), pairIndices_.end());
 }
 
 void PhysicsWorld::DispatchMouseDown(Vector2 screenPosition) {
@@ -118,6 +121,14 @@ void PhysicsWorld::SendTriggerStay(const Ref<Collider2D>& receiver, const Ref<Co
             component->OnTriggerStay2D(*other);
         }
     }
+}
+
+const std::vector<Ref<Component>>& PhysicsWorld::ComponentsOf(const GameObject& object) {
+    receivers_.clear();
+    for (const auto& c : object.components()) {
+        receivers_.emplace_back(c.get());
+    }
+    return receivers_;
 }
 
 void PhysicsWorld::SendMouseDown(GameObject& receiver) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/ColliderShape.h"
 
 namespace engine {
 
@@ -33,11 +36,28 @@ public:
     void DispatchMouseDown(Vector2 screenPosition);
 
 private:
+    struct Entry {
+        Collider2D* collider;
+        ColliderShape shape;
+        Rect bounds;
+    };
+
     static bool Participates(const Collider2D* collider);
-    static void SendTriggerStay(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other);
-    static void SendMouseDown(GameObject& receiver);
+    // The overlapping pairs with a trigger on at least one side, as indices into
+    // entries_ (lower first), in the order a test of every pair would find them.
+    void FindTriggerPairs();
+    void SendTriggerStay(const Ref<Collider2D>& receiver, const Ref<Collider2D>& other);
+    void SendMouseDown(GameObject& receiver);
+    // Refs, not pointers: a callback may add components or destroy its object.
+    const std::vector<Ref<Component>>& ComponentsOf(const GameObject& object);
 
     std::vector<Ref<Collider2D>> colliders_;
+    // Scratch lists, kept so that a frame allocates nothing once warm.
+    std::vector<Entry> entries_;
+    std::vector<std::size_t> triggers_;
+    std::vector<std::pair<std::size_t, std::size_t>> pairIndices_;
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> pairs_;
+    std::vector<Ref<Component>> receivers_;
 };
 
 }  // namespace engine
