@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/TriangleClip.h"
@@ -23,24 +24,14 @@ SDL_Rect Covering(const SDL_FRect& r) {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-// The output pixels a batch's triangles cover.
-double TriangleArea(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-    double twice = 0.0;
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-        const SDL_FPoint a = vertices[indices[i]].position;
-        const SDL_FPoint b = vertices[indices[i + 1]].position;
-        const SDL_FPoint c = vertices[indices[i + 2]].position;
-        twice +=
-            std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)));
-    }
-    return twice * 0.5;
-}
-
 }  // namespace
 
 SDL_Color ToSdlColor(Color color) {
     return {Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
 }
+
+Painter::Painter(SdlWindow& window, Color background)
+    : window_(window), backdrop_(window.renderer(), background) {}
 
 const ScreenMapping& Painter::mapping() const {
     return window_.mapping();
@@ -50,12 +41,10 @@ SDL_Renderer* Painter::renderer() const {
     return window_.renderer();
 }
 
-void Painter::BeginFrame(Color background) {
-    window_.BeginFrame(background);
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer(), &width, &height);
-    pixelsShaded_ = static_cast<double>(width) * height;
+void Painter::BeginFrame() {
+    window_.FollowSize();
+    frame_.Clear();
+    clip_.reset();
 }
 
 void Painter::ClipTo(const std::optional<Rect>& reference) {
@@ -67,13 +56,11 @@ void Painter::ClipTo(const std::optional<Rect>& reference) {
             clip = {area.x, area.y, 0, 0};
         }
     }
-    SDL_Rect current;
-    SDL_RenderGetClipRect(renderer(), &current);
-    if (SDL_RenderIsClipEnabled(renderer()) == SDL_TRUE && SDL_RectEquals(&current, &clip)) {
-        return;  // unchanged: the batch may go on
+    if (clip_ && SDL_RectEquals(&*clip_, &clip) == SDL_TRUE) {
+        return;  // unchanged: the run of triangles may go on
     }
-    Flush();
-    SDL_RenderSetClipRect(renderer(), &clip);
+    clip_ = clip;
+    frame_.AddClip(clip);
 }
 
 void Painter::FillRect(const Rect& reference, Color color) {
@@ -81,11 +68,7 @@ void Painter::FillRect(const Rect& reference, Color color) {
 }
 
 void Painter::FillRect(const SDL_FRect& pixels, Color color) {
-    Flush();
-    const SDL_Color c = ToSdlColor(color);
-    SDL_SetRenderDrawColor(renderer(), c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer(), &pixels);
-    pixelsShaded_ += static_cast<double>(pixels.w) * pixels.h;
+    frame_.AddFill(pixels, ToSdlColor(color));
 }
 
 void Painter::DrawImage(const TextureRegion& image, const Rect& reference, Color color) {
@@ -114,32 +97,12 @@ void Painter::DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> ve
     if (vertices.empty() || indices.empty()) {
         return;
     }
-    if (texture != batchTexture_) {
-        Flush();
-        batchTexture_ = texture;
-    }
-    const TriangleClip clip(mapping().area());
-    if (!clip.ContainsAll(vertices)) {
-        clip.Append(vertices, indices, batchVertices_, batchIndices_);
-        return;
-    }
-    const auto first = static_cast<int>(batchVertices_.size());
-    batchVertices_.insert(batchVertices_.end(), vertices.begin(), vertices.end());
-    for (const int index : indices) {
-        batchIndices_.push_back(first + index);
-    }
+    frame_.AddTriangles(texture, vertices, indices, TriangleClip(mapping().area()));
 }
 
-void Painter::Flush() {
-    if (!batchIndices_.empty()) {
-        SDL_RenderGeometry(renderer(), batchTexture_, batchVertices_.data(),
-                           static_cast<int>(batchVertices_.size()), batchIndices_.data(),
-                           static_cast<int>(batchIndices_.size()));
-        pixelsShaded_ += TriangleArea(batchVertices_, batchIndices_);
-    }
-    batchVertices_.clear();
-    batchIndices_.clear();
-    batchTexture_ = nullptr;
+void Painter::Finish(std::span<const TextureWrite> writes) {
+    pixelsShaded_ = backdrop_.Draw(frame_, previous_, writes);
+    std::swap(frame_, previous_);
 }
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/sdl/Backdrop.h"
+#include "engine/platform/sdl/DrawList.h"
 #include "engine/platform/sdl/ScreenMapping.h"
+#include "engine/platform/sdl/TextureAtlas.h"
 #include "engine/platform/sdl/TextureRegion.h"
 
 namespace engine {
@@ -19,22 +21,19 @@ SDL_Color ToSdlColor(Color color);
 // Draws in the reference space (1280×720, y up) onto the window's game area; the
 // only place where reference coordinates become output pixels.
 //
-// Triangles are held back while they use the same texture and reach the renderer
-// as one draw when something else is drawn, the clip changes, or at Flush: with
-// sprites packed in an atlas most of the world goes out in a few draws.
+// A frame's drawing is recorded and reaches the renderer at Finish, through the
+// Backdrop, which keeps the unchanged back of the picture from frame to frame.
+// Consecutive triangles of one texture go out as one draw: with sprites packed in
+// an atlas most of the world is a few draws.
 class Painter {
 public:
-    explicit Painter(SdlWindow& window) : window_(window) {}
+    Painter(SdlWindow& window, Color background);
 
     const ScreenMapping& mapping() const;
     SDL_Renderer* renderer() const;
 
-    // Clears the window for a new picture (see SdlWindow::BeginFrame).
-    void BeginFrame(Color background);
-    // The output pixels that the picture so far covers, counted once per layer that
-    // covers them: the area a rasteriser shades (the clear included).
-    double pixelsShaded() const { return pixelsShaded_; }
-
+    // Starts a new picture at the window's current size.
+    void BeginFrame();
     // Limits what follows to the rectangle within the game area (the whole game
     // area without one).
     void ClipTo(const std::optional<Rect>& reference);
@@ -50,14 +49,20 @@ public:
     // first of these vertices. What lies outside the game area is cut off here.
     void DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                        std::span<const int> indices);
-    // Sends what is held back; due before the picture is read or shown.
-    void Flush();
+    // Draws the picture onto the window; due before it is read or shown. `writes`
+    // are the texture pixels written since the last Finish.
+    void Finish(std::span<const TextureWrite> writes);
+
+    // The output pixels the last picture shaded, counted once per layer that
+    // covers them (the clear, or the copy of the kept back, included).
+    double pixelsShaded() const { return pixelsShaded_; }
 
 private:
     SdlWindow& window_;
-    SDL_Texture* batchTexture_ = nullptr;
-    std::vector<SDL_Vertex> batchVertices_;
-    std::vector<int> batchIndices_;
+    DrawList frame_;
+    DrawList previous_;
+    Backdrop backdrop_;
+    std::optional<SDL_Rect> clip_;
     double pixelsShaded_ = 0.0;
 };
 

@@ -34,7 +34,7 @@ SdlPlatform::SdlPlatform()
       window_(std::make_unique<SdlWindow>()),
       mixer_(std::make_unique<SdlMixer>()),
       input_(std::make_unique<SdlInput>(*window_)),
-      painter_(std::make_unique<Painter>(*window_)),
+      painter_(std::make_unique<Painter>(*window_, kBackground)),
       atlas_(std::make_unique<TextureAtlas>(window_->renderer())),
       textures_(std::make_unique<TextureCache>(*atlas_)),
       text_(std::make_unique<TextRenderer>(*atlas_)),
@@ -80,12 +80,13 @@ std::string SdlPlatform::rendererName() const {
 }
 
 void SdlPlatform::Draw(Runtime& runtime) {
-    painter_->BeginFrame(kBackground);
+    painter_->BeginFrame();
     painter_->ClipTo(std::nullopt);
     world_->Draw(runtime);
     canvases_->Draw(runtime.eventSystem());
     overlay_->Draw(recentStats_);
-    painter_->Flush();
+    painter_->Finish(atlas_->writes());
+    atlas_->ForgetWrites();
     if (screenshotFile_) {
         TakeScreenshot();
     }

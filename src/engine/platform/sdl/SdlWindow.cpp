@@ -11,14 +11,6 @@
 
 namespace engine {
 
-namespace {
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(mathf::Clamp01(v) * 255.0f + 0.5f);
-}
-
-}  // namespace
-
 SdlWindow::SdlWindow() {
     // The 2D picture never tests depth, and without a depth buffer Mesa's
     // software rasteriser may take its faster path for whole rectangles.
@@ -58,29 +50,11 @@ std::string SdlWindow::rendererName() const {
     return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
 }
 
-void SdlWindow::BeginFrame(Color background) {
+void SdlWindow::FollowSize() {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     mapping_ = ScreenMapping::Fit(width, height);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g),
-                           Channel(background.b), 255);
-    SDL_RenderClear(renderer_);
-    // The bars, when the window is not 16:9: two thin rectangles, not a second
-    // pass over the whole window.
-    const SDL_FRect area = mapping_.area();
-    const SDL_FRect bars[] = {
-        {0.0f, 0.0f, area.x, static_cast<float>(height)},
-        {area.x + area.w, 0.0f, width - area.x - area.w, static_cast<float>(height)},
-        {0.0f, 0.0f, static_cast<float>(width), area.y},
-        {0.0f, area.y + area.h, static_cast<float>(width), height - area.y - area.h}};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    for (const SDL_FRect& bar : bars) {
-        if (bar.w >= 0.5f && bar.h >= 0.5f) {
-            SDL_RenderFillRectF(renderer_, &bar);
-        }
-    }
 }
 
 bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) const {

@@ -23,15 +23,14 @@ public:
 
     SDL_Renderer* renderer() const { return renderer_; }
     std::string rendererName() const;
-    // Valid from BeginFrame to the next resize.
+    // Valid from FollowSize to the next resize.
     const ScreenMapping& mapping() const { return mapping_; }
 
-    // Follows the window's current size, clears it (bars black, game area to the
-    // background colour) and limits drawing to the game area.
-    void BeginFrame(Color background);
-    // Writes what was drawn since BeginFrame to a PNG file; call before Submit.
+    // Follows the window's current size; due before each frame's drawing.
+    void FollowSize();
+    // Writes what was drawn this frame to a PNG file; call before Submit.
     bool SaveScreenshot(const std::filesystem::path& file) const;
-    // Hands what was drawn since BeginFrame to the renderer, which may go on
+    // Hands what was drawn this frame to the renderer, which may go on
     // rasterising it on threads of its own; Present then shows it.
     void Submit();
     void Present();

@@ -74,6 +74,7 @@ TextureAtlas::Slot TextureAtlas::Add(SDL_Surface* surface, Lifetime lifetime) {
     SDL_Texture* page = pages_[slot.page].texture.get();
     const SDL_Rect box{at.x, at.y, framed->w, framed->h};
     SDL_UpdateTexture(page, &box, framed->pixels, framed->pitch);
+    writes_.push_back({page, box});
     slot.region = RegionOf(page, {at.x + kBorder, at.y + kBorder, surface->w, surface->h},
                            pageSize_, pageSize_);
     return slot;
@@ -97,6 +98,7 @@ TextureAtlas::Slot TextureAtlas::AddAlone(SDL_Surface* surface, Lifetime lifetim
         return {};
     }
     Slot slot{RegionOf(texture.get(), {0, 0, surface->w, surface->h}, surface->w, surface->h)};
+    writes_.push_back({texture.get(), slot.region.pixels});
     (lifetime == Lifetime::Run ? alone_ : aloneReleased_).push_back(std::move(texture));
     return slot;
 }
@@ -148,6 +150,7 @@ bool TextureAtlas::AddPage() {
         return false;
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    writes_.push_back({texture.get(), {0, 0, pageSize_, pageSize_}});
     pages_.push_back({std::move(texture), {}, 0});
     return true;
 }

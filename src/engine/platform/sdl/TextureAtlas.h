@@ -8,6 +8,13 @@
 
 namespace engine {
 
+// Pixels of a texture given new contents (a whole new texture included, which may
+// take the address of one freed before).
+struct TextureWrite {
+    SDL_Texture* texture;
+    SDL_Rect pixels;
+};
+
 // One large texture page (or a few) holding every small image the front end
 // draws: sprite rasters, the particle dot, plain white, and text blocks. Changing
 // texture between two draws is what costs most on a software GPU, so with one
@@ -40,6 +47,10 @@ public:
     // Only between frames: a batch drawn this frame may still read the pixels.
     void Release(const Slot& slot);
 
+    // What Add wrote since the last ForgetWrites, for pictures kept from earlier frames.
+    const std::vector<TextureWrite>& writes() const { return writes_; }
+    void ForgetWrites() { writes_.clear(); }
+
 private:
     static constexpr int kBorder = 1;
 
@@ -69,6 +80,7 @@ private:
     std::vector<Page> pages_;
     std::vector<TexturePtr> alone_;          // for the run
     std::vector<TexturePtr> aloneReleased_;  // text blocks that found no room
+    std::vector<TextureWrite> writes_;
 };
 
 }  // namespace engine
