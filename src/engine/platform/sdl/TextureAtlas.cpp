@@ -9,7 +9,10 @@ namespace engine {
 
 namespace {
 
-constexpr int kLargestPage = 4096;
+// A page is resident memory whether it is full or not (4 bytes a pixel): pages of
+// 2048 px (16 MB) are added as the art needs them, rather than one of 4096 px
+// (64 MB) for a menu that fills a fraction of it.
+constexpr int kLargestPage = 2048;
 // 64 MB of pages at most; text beyond that gets textures of its own.
 constexpr long kMostPagePixels = 16L * 1024 * 1024;
 
@@ -57,7 +60,7 @@ int PageSizeFor(SDL_Renderer* renderer) {
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer)
     : renderer_(renderer),
       pageSize_(PageSizeFor(renderer)),
-      largestPacked_(pageSize_ / 4),
+      largestPacked_(pageSize_ / 2),
       maxPages_(static_cast<int>(
           std::max(1L, kMostPagePixels / (static_cast<long>(pageSize_) * pageSize_)))) {}
 
