@@ -230,6 +230,21 @@ const Case kLifecycleCases[] = {
      },
      {"R:Awake", "R at 0,0 with 1 child", "R:OnEnable", "C:Awake", "C:OnEnable", "R:OnDisable",
       "C:OnDisable", "|"}},
+    // The activation of b runs inside p's; p's own list of components goes on after it.
+    {"OnEnableThatActivatesAnotherTreeWakesItInside",
+     [](Stage& s) {
+         GameObject& b = GameObject::Create("b");
+         b.SetActive(false);
+         s.Add(b, "B");
+         s.Add(b.CreateChild("bc"), "BC");
+         GameObject& p = GameObject::Create("p");
+         p.SetActive(false);
+         s.Add(p, "A1", {.onEnable = [&b](Recorder&) { b.SetActive(true); }});
+         s.Add(p, "A2");
+         p.SetActive(true);
+     },
+     {"A1:Awake", "A1:OnEnable", "B:Awake", "B:OnEnable", "BC:Awake", "BC:OnEnable", "A2:Awake",
+      "A2:OnEnable"}},
     {"TemplateInstantiatedFromAwakeWakesInsideInstantiate",
      [](Stage& s) {
          engine::Runtime& rt = s.harness.runtime();

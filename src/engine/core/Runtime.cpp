@@ -179,7 +179,8 @@ void CollectComponents(GameObject& object, bool onlyActive, std::vector<Ref<Comp
 }  // namespace
 
 void Runtime::NotifyActivated(GameObject& root) {
-    std::vector<Ref<Component>> affected;
+    NestedScratch<Ref<Component>>::Lease lease = activationLists_.Borrow();
+    std::vector<Ref<Component>>& affected = lease.list();
     CollectComponents(root, true, affected);
     if (buildDepth_ > 0) {
         // Objects activated while a tree is being built wake with it when the scope closes.
@@ -195,7 +196,8 @@ void Runtime::NotifyActivated(GameObject& root) {
 }
 
 void Runtime::NotifyDeactivated(GameObject& root) {
-    std::vector<Ref<Component>> affected;
+    NestedScratch<Ref<Component>>::Lease lease = activationLists_.Borrow();
+    std::vector<Ref<Component>>& affected = lease.list();
     CollectComponents(root, false, affected);
     for (const Ref<Component>& ref : affected) {
         Component* c = ref.get();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Input.h"
+#include "engine/core/NestedScratch.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
@@ -143,6 +144,9 @@ private:
     std::vector<Ref<Component>> startQueue_;
     std::vector<Ref<Component>> pendingAwake_;
     int buildDepth_ = 0;
+    // The components an activation change reaches; SetActive is called many times
+    // a frame (pools), and callbacks may activate other objects meanwhile.
+    NestedScratch<Ref<Component>> activationLists_;
     std::vector<Ref<GameObject>> destroyQueue_;
 
     std::map<std::string, std::function<void()>> sceneBuilders_;
