@@ -29,6 +29,21 @@ float RandomRadius(float radius) {
     return radius * std::sqrt(Random::value());
 }
 
+// Every system of the object and of its descendants, inactive ones too, in the order
+// GetComponentsInChildren lists them, without building that list: pooled effects
+// are played and stopped many times a frame. The actions do not change the tree.
+template <class Action>
+void VisitSystems(const GameObject& object, const Action& action) {
+    for (const auto& component : object.components()) {
+        if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) {
+            action(*system);
+        }
+    }
+    for (const Transform* child : object.transform().children()) {
+        VisitSystems(child->gameObject(), action);
+    }
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)) {}
@@ -39,9 +54,7 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Action action) {
         action(*this);
         return;
     }
-    for (ParticleSystem* system : gameObject().GetComponentsInChildren<ParticleSystem>(true)) {
-        action(*system);
-    }
+    VisitSystems(gameObject(), action);
 }
 
 void ParticleSystem::Play(bool withChildren) {
