@@ -6,6 +6,7 @@
 
 #include "game/config/PlayerDataFile.h"
 #include "game/config/ThePlayerData.h"
+#include "game/config/UpgradeKinds.h"
 
 namespace {
 

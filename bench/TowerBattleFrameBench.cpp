@@ -82,9 +82,13 @@ void BM_BattleFrameWithThirtyTowersFiring(benchmark::State& state) {
     const auto walkingAtStart = static_cast<double>(bench::WalkingEnemies().size());
     const auto flyingAtStart = static_cast<double>(ProjectilesInFlight());
     const std::uint64_t allocationsAtStart = bench::AllocationCount();
+    const std::uint64_t instantiatedAtStart = runtime.instantiateCount();
     for (auto _ : state) {
         runtime.RunFrame();
     }
+    // Objects the pools still had to make after the warm-up.
+    state.counters["instantiated"] =
+        static_cast<double>(runtime.instantiateCount() - instantiatedAtStart);
     state.counters["allocations_per_frame"] =
         static_cast<double>(bench::AllocationCount() - allocationsAtStart) /
         static_cast<double>(state.iterations());
