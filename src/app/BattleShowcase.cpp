@@ -91,7 +91,7 @@ void BattleShowcase::BuildOneTowerOfEachKind() const {
     const auto& kinds = game::kBuildableTowers;
     const std::vector<engine::GameObject*> placements =
         PlacementsNear(level.LIST_ROAD_OF_THIS_WAVE.front()->FirstPos(), std::size(kinds));
-    game::ThePlayerData& player = game::TheDataManager::THE_PLAYER_DATA;
+    game::ThePlayerData& player = game::TheDataManager::THE_PLAYER_DATA();
     for (std::size_t i = 0; i < placements.size(); ++i) {
         // Unlocked only for the purchase, so the player's progress is left as it was.
         const bool unlocked = player.CheckUnlockTower(kinds[i]);

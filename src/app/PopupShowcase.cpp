@@ -8,7 +8,7 @@ namespace app {
 
 void PopupShowcase::Start() {
     // The asked popup alone: the menu does not offer the daily gift over it.
-    game::MainCode_Menu::CHECK_IN.CheckToShowCheckInPopup = nullptr;
+    game::MainCode_Menu::CHECK_IN().CheckToShowCheckInPopup = nullptr;
     StartCoroutine(Open());
 }
 

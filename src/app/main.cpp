@@ -126,12 +126,6 @@ int main(int argc, char** argv) {
         engine::Application::SetPersistentDataPathOverride(*arguments.dataDir);
         engine::Debug::ReopenLogFile();
     }
-    game::LaunchOptions::level = arguments.level;
-    // Before the boot: every platform manager created from here on takes testing mode.
-    if (arguments.testingLevel &&
-        !game::ThePlatformManager::OverrideTestingLevel(*arguments.testingLevel)) {
-        return BadCommandLine("--testing-level needs a level number from 1 to 999");
-    }
 
     engine::SdlPlatform* window = nullptr;
     std::unique_ptr<engine::Platform> platform;
@@ -143,6 +137,12 @@ int main(int argc, char** argv) {
     }
     {
         engine::Runtime runtime(*platform);
+        game::LaunchOptions::level() = arguments.level;
+        // Before the boot: every platform manager created from here on takes testing mode.
+        if (arguments.testingLevel &&
+            !game::ThePlatformManager::OverrideTestingLevel(*arguments.testingLevel)) {
+            return BadCommandLine("--testing-level needs a level number from 1 to 999");
+        }
         game::BootGame();
         app::RegisterTestScene();
         app::RegisterBenchScene();

@@ -39,7 +39,7 @@ constexpr float kOfferWait = 1.5f;
 constexpr Date kFirstDay{2026, 3, 10};
 
 game::ThePlayerData& Player() {
-    return game::TheDataManager::THE_PLAYER_DATA;
+    return game::TheDataManager::THE_PLAYER_DATA();
 }
 
 CheckIn& ThePopup() {
@@ -79,10 +79,7 @@ game::ThePlayerData Saved(const testing_support::Harness& harness) {
 class CheckInFlowTest : public ::testing::Test {
 protected:
     CheckInFlowTest() { engine::Calendar::SetOverride(kFirstDay); }
-    ~CheckInFlowTest() override {
-        engine::Calendar::ClearOverride();
-        game::TheEventManager::ClearAllSlotsForTests();
-    }
+    ~CheckInFlowTest() override { engine::Calendar::ClearOverride(); }
 
     static void Claim(testing_support::Harness& harness) { harness.Click(*ThePopup().claim); }
 };
@@ -91,8 +88,6 @@ protected:
 class CheckInMenuTest : public CheckInFlowTest {
 protected:
     CheckInMenuTest() {
-        game::TheEventManager::ClearAllSlotsForTests();
-        Player() = game::ThePlayerData{};
         harness_ = std::make_unique<testing_support::Harness>();
         harness_->LoadScene("Menu");
         harness_->Frames(1);  // the data manager reads the record

@@ -31,7 +31,6 @@ const std::vector<std::string> kTwoClicks{"Audio/ui_click_next", "Audio/ui_click
 class EncyclopediaFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::TheEventManager::ClearAllSlotsForTests();
         harness_.LoadScene("Menu");
         harness_.Frames(1);
         harness_.Click(harness_.ButtonNamed("buBook"));
@@ -39,7 +38,6 @@ protected:
         ASSERT_TRUE(TheUIManager::isLoadingScene(SCENE::Encyclopedia));
         ASSERT_NE(MainCode_Encyclopedia::Instance(), nullptr);
     }
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
 
     // Long enough for the cover, the load and the uncover.
     void WaitForTheSceneChange() { harness_.Advance(0.9f); }

@@ -46,14 +46,11 @@ constexpr float kSlideSeconds = 0.35f;
 
 class HudFlowTest : public ::testing::Test {
 protected:
-    ~HudFlowTest() override {
-        harness_.reset();
-        game::TheEventManager::ClearAllSlotsForTests();
-    }
+    ~HudFlowTest() override { harness_.reset(); }
 
     void StartBattle() {
         harness().Frames(1);  // the data manager reads the tables and the player record
-        game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(TOWER::tower_archer, true);
+        game::TheDataManager::THE_PLAYER_DATA().SetUnlockTower(TOWER::tower_archer, true);
         testing_support::OpenBattle(harness(), kWorkshop);
         harness().Frames(1);
     }
@@ -202,36 +199,36 @@ TEST_F(ReadyFlowTest, ALevelNeverWonShowsNoStarsAndRefusesHardAndNightmate) {
 
     harness().Click(*ready.buMode_Hard);
     ASSERT_TRUE(game::Note::IsShowing());
-    EXPECT_EQ(game::Note::eNote, game::NoteID::Need3StarToUnlock);
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Normal);
+    EXPECT_EQ(game::Note::eNote(), game::NoteID::Need3StarToUnlock);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().GAME_DIFFICUFT, DIFFICUFT::Normal);
     EXPECT_EQ(ready.buMode_Hard->gameObject().GetComponent<engine::Image>()->color(),
               game::Ready::kLockedTint);
     CloseNote();
 
-    game::Note::eNote = game::NoteID::NotEnoughtCoin;
+    game::Note::eNote() = game::NoteID::NotEnoughtCoin;
     harness().Click(*ready.buMore_Nightmate);
     EXPECT_TRUE(game::Note::IsShowing());
-    EXPECT_EQ(game::Note::eNote, game::NoteID::Need3StarToUnlock);
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Normal);
+    EXPECT_EQ(game::Note::eNote(), game::NoteID::Need3StarToUnlock);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().GAME_DIFFICUFT, DIFFICUFT::Normal);
 }
 
 TEST_F(ReadyFlowTest, ThreeNormalStarsOpenHardButNotNightmateAndPlayStartsTheBattle) {
     harness().Frames(1);
-    game::TheDataManager::THE_PLAYER_DATA.SetStar(0, 3, DIFFICUFT::Normal);
-    game::TheDataManager::THE_PLAYER_DATA.SetStar(0, 1, DIFFICUFT::Hard);
+    game::TheDataManager::THE_PLAYER_DATA().SetStar(0, 3, DIFFICUFT::Normal);
+    game::TheDataManager::THE_PLAYER_DATA().SetStar(0, 1, DIFFICUFT::Hard);
     game::Ready& ready = OpenReady();
     EXPECT_TRUE(StarShown(ready, DIFFICUFT::Normal, 2));
 
     harness().Click(*ready.buMode_Hard);
     EXPECT_FALSE(game::Note::IsShowing());
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Hard);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().GAME_DIFFICUFT, DIFFICUFT::Hard);
     EXPECT_TRUE(StarShown(ready, DIFFICUFT::Hard, 0));
     EXPECT_FALSE(StarShown(ready, DIFFICUFT::Hard, 1));
     EXPECT_FALSE(ready.starSets[0]->activeSelf());
 
     harness().Click(*ready.buMore_Nightmate);
     EXPECT_TRUE(game::Note::IsShowing());
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Hard);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().GAME_DIFFICUFT, DIFFICUFT::Hard);
     CloseNote();
 
     harness().Click(*ready.buPlay);

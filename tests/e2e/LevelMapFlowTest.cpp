@@ -23,11 +23,9 @@ using SCENE = game::TheEnumManager::SCENE;
 class LevelMapFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::TheEventManager::ClearAllSlotsForTests();
         harness_.LoadScene("Menu");
         harness_.Frames(1);
     }
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
 
     void OpenTheMapFromTheMenu() {
         harness_.Click(harness_.ButtonNamed("buStart", true));
@@ -47,12 +45,12 @@ protected:
 
 TEST_F(LevelMapFlowTest, ClickingLevelOneOpensReadyForIt) {
     OpenTheMapFromTheMenu();
-    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 7;
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = 7;
     harness_.ClearSounds();
     harness_.Click(harness_.ButtonNamed("1", true));
     harness_.Advance(0.5f);
     EXPECT_TRUE(ReadyIsOpen());
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 0);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel, 0);
     EXPECT_EQ(harness_.soundsPlayed().front(), "Audio/battle_start");
 }
 
@@ -61,16 +59,16 @@ TEST_F(LevelMapFlowTest, AHiddenLevelCannotBeOpened) {
     harness_.Click(harness_.ButtonNamed("2", true));
     harness_.Advance(0.5f);
     EXPECT_FALSE(ReadyIsOpen());
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 0);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel, 0);
 }
 
 TEST_F(LevelMapFlowTest, TheNextLevelOpensOnceThePreviousIsWon) {
-    game::TheDataManager::THE_PLAYER_DATA.SetStar(0, 2, game::TheEnumManager::DIFFICUFT::Normal);
+    game::TheDataManager::THE_PLAYER_DATA().SetStar(0, 2, game::TheEnumManager::DIFFICUFT::Normal);
     OpenTheMapFromTheMenu();
     harness_.Click(harness_.ButtonNamed("2", true));
     harness_.Advance(0.5f);
     EXPECT_TRUE(ReadyIsOpen());
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 1);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel, 1);
 }
 
 }  // namespace

@@ -44,20 +44,18 @@ public:
 class MenuFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::TheEventManager::ClearAllSlotsForTests();
         engine::Application::ClearQuitRequest();
         harness_.LoadScene("Menu");
         harness_.Frames(1);
         // Today's gift is taken, so the check-in does not open over the popups under test.
         const engine::Date today = engine::Calendar::Today();
-        game::TheDataManager::THE_PLAYER_DATA.iCurrentYear = today.year;
-        game::TheDataManager::THE_PLAYER_DATA.iCurrentDayOfYear =
+        game::TheDataManager::THE_PLAYER_DATA().iCurrentYear = today.year;
+        game::TheDataManager::THE_PLAYER_DATA().iCurrentDayOfYear =
             engine::Calendar::DayOfYear(today);
     }
     void TearDown() override {
-        game::TheEventManager::ClearAllSlotsForTests();
         engine::Application::ClearQuitRequest();
-        MainCode_Menu::CHECK_IN = {};
+        MainCode_Menu::CHECK_IN() = {};
     }
 
     template <class T>
@@ -97,10 +95,10 @@ TEST_F(MenuFlowTest, EachSceneButtonOpensItsScene) {
 }
 
 TEST_F(MenuFlowTest, ThePopupButtonsOpenTheShopTheGiftsAndTheSettings) {
-    game::ShopChoice::CHOOSE_PANEL = game::ShopPanel::Gems;
+    game::ShopChoice::CHOOSE_PANEL() = game::ShopPanel::Gems;
     harness_.Click(harness_.ButtonNamed("buShop"));
     EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Shop));
-    EXPECT_EQ(game::ShopChoice::CHOOSE_PANEL, game::ShopPanel::PowerUps);
+    EXPECT_EQ(game::ShopChoice::CHOOSE_PANEL(), game::ShopPanel::PowerUps);
     TheUIManager::HideAllPopup();
 
     harness_.Click(harness_.ButtonNamed("dailyRewards"));
@@ -224,7 +222,7 @@ TEST_F(MenuFlowTest, AboutUsOffersTheResetBehindANotice) {
     ASSERT_TRUE(TheUIManager::IsShowing(PopupID::AboutUs));
     harness_.Click(harness_.ButtonNamed("buResetGame"));
     EXPECT_TRUE(game::Note::IsShowing());
-    EXPECT_EQ(game::Note::eNote, game::NoteID::ResetGame);
+    EXPECT_EQ(game::Note::eNote(), game::NoteID::ResetGame);
 }
 
 TEST_F(MenuFlowTest, TheCheckInIsOfferedOnlyWhenAGiftWaits) {
@@ -236,8 +234,8 @@ TEST_F(MenuFlowTest, TheCheckInIsOfferedOnlyWhenAGiftWaits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.received);
         TheUIManager::HideAllPopup();
-        MainCode_Menu::CHECK_IN = {[&] { return c.controllerWants; }, [] { return 7; }};
-        game::TheDataManager::THE_PLAYER_DATA.iNumberOfGiftsReceived = c.received;
+        MainCode_Menu::CHECK_IN() = {[&] { return c.controllerWants; }, [] { return 7; }};
+        game::TheDataManager::THE_PLAYER_DATA().iNumberOfGiftsReceived = c.received;
         harness_.LoadScene("Menu");
         harness_.Advance(0.9f);
         EXPECT_FALSE(TheUIManager::IsShowing(PopupID::CheckIn));
@@ -246,7 +244,7 @@ TEST_F(MenuFlowTest, TheCheckInIsOfferedOnlyWhenAGiftWaits) {
     }
     // Without a check-in screen the menu never offers it.
     TheUIManager::HideAllPopup();
-    MainCode_Menu::CHECK_IN = {};
+    MainCode_Menu::CHECK_IN() = {};
     harness_.LoadScene("Menu");
     harness_.Advance(2.0f);
     EXPECT_FALSE(TheUIManager::IsShowing(PopupID::CheckIn));

@@ -29,11 +29,7 @@ public:
 
 class SceneFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::TheEventManager::ClearAllSlotsForTests();
-        harness_.LoadScene("Menu");
-    }
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
+    void SetUp() override { harness_.LoadScene("Menu"); }
 
     // Long enough for the cover, the load and the uncover.
     void WaitForTheSceneChange() { harness_.Advance(0.9f); }

@@ -49,7 +49,7 @@ constexpr int kWorkshop = 5;
 constexpr std::size_t kCoinsTab = 3;
 
 game::ThePlayerData& Player() {
-    return game::TheDataManager::THE_PLAYER_DATA;
+    return game::TheDataManager::THE_PLAYER_DATA();
 }
 
 std::string TextOf(const engine::Button& button) {
@@ -68,16 +68,11 @@ std::string SiblingText(const engine::Button& button, const std::string& name) {
 class ShopFlowTest : public ::testing::Test {
 protected:
     ShopFlowTest() {
-        game::TheEventManager::ClearAllSlotsForTests();
-        Player() = game::ThePlayerData{};
         harness_ = std::make_unique<testing_support::Harness>();
         harness().LoadScene("Menu");
         harness().Frames(1);  // the data manager reads the tables and the player record
     }
-    ~ShopFlowTest() override {
-        harness_.reset();
-        game::TheEventManager::ClearAllSlotsForTests();
-    }
+    ~ShopFlowTest() override { harness_.reset(); }
 
     testing_support::Harness& harness() { return *harness_; }
 
@@ -198,7 +193,7 @@ TEST_F(ShopFlowTest, ASkillPackShortOfGemsOffersTheGemsTabAndChangesNothing) {
 
     harness().Click(SkillBuyButton("skill_fire_of_lord"));  // 60 gems
     ASSERT_TRUE(game::Note::IsShowing());
-    EXPECT_EQ(game::Note::eNote, NoteID::NotEnoughtGem);
+    EXPECT_EQ(game::Note::eNote(), NoteID::NotEnoughtGem);
     EXPECT_TRUE(Played("ui_can_not"));
     EXPECT_EQ(Player().iPlayerGem, 50);
     EXPECT_EQ(Player().GetNumberOfSkill(SKILL::skill_fire_of_lord), charges);
@@ -286,7 +281,7 @@ TEST_F(ShopFlowTest, AnUnlockedKindIsReadyAndItsInfoPointsToTheEncyclopedia) {
 
     harness().Click(*magic.buButtonBuy);
     ASSERT_TRUE(game::Note::IsShowing());
-    EXPECT_EQ(game::Note::eNote, NoteID::TowerIsReady);
+    EXPECT_EQ(game::Note::eNote(), NoteID::TowerIsReady);
     EXPECT_FALSE(PageOf<ShopTowerAndWeapon>().objScreenBuy->activeSelf());
     harness().Click(*game::Note::Instance()->buOk);
 
@@ -304,7 +299,7 @@ TEST_F(ShopFlowTest, GemsUnlockATowerKindEarlyForTheBattleAndTooFewGemsUnlockNot
     ASSERT_TRUE(page.objScreenBuy->activeSelf());
     EXPECT_EQ(TextOf(*page.buBuyTowerWithGem), "140");
     harness().Click(*page.buBuyTowerWithGem);
-    EXPECT_EQ(game::Note::eNote, NoteID::NotEnoughtGem);
+    EXPECT_EQ(game::Note::eNote(), NoteID::NotEnoughtGem);
     EXPECT_FALSE(page.objScreenBuy->activeSelf());
     EXPECT_FALSE(Player().CheckUnlockTower(TOWER::tower_thunder));
     EXPECT_EQ(Player().iPlayerGem, 80);

@@ -53,7 +53,7 @@ protected:
     void StartBattle(std::int32_t freezeCharges = 2) {
         harness_ = std::make_unique<testing_support::Harness>();
         harness().Frames(1);  // the data manager reads the tables and the player record
-        auto& player = game::TheDataManager::THE_PLAYER_DATA;
+        auto& player = game::TheDataManager::THE_PLAYER_DATA();
         player.iSkillFreeze = freezeCharges;
         player.SetUnlockTower(TOWER::tower_archer, true);
         testing_support::OpenBattle(harness(), kWorkshop);
@@ -142,7 +142,7 @@ TEST_F(SkillFlowTest, ASelectedSkillIsCastAtTheTapAndItsChargeIsSpentAndSaved) {
     harness().Frames(1);
 
     EXPECT_TRUE(target->bIsFreeze) << "the freeze reached the enemy under the tap";
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iSkillFreeze, 0);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iSkillFreeze, 0);
     EXPECT_EQ(Skills().currentSkill, SKILL::Null);
     EXPECT_EQ(Input(), INPUT_PLAYER::Normal);
     EXPECT_FALSE(SignShown(SKILL::skill_freeze));

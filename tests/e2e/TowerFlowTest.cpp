@@ -74,7 +74,7 @@ protected:
         harness_ = std::make_unique<testing_support::Harness>();
         harness().Frames(1);  // the data manager reads the tables and the player record
         for (const TOWER kind : game::kBuildableTowers) {
-            game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(
+            game::TheDataManager::THE_PLAYER_DATA().SetUnlockTower(
                 kind, allKindsUnlocked && kind != TOWER::tower_soldier);
         }
         testing_support::OpenBattle(harness(), levelNumber);

@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         harness_.Frames(1);  // the data manager reads the tables and the new record
     }
-    void TearDown() override { game::LaunchOptions::level.reset(); }
+    void TearDown() override { game::LaunchOptions::level().reset(); }
 
     void OpenLevelOne() { testing_support::OpenBattle(harness_, 1); }
 
@@ -199,8 +199,8 @@ TEST_F(TutorialFlowTest, ANewPlayerIsWalkedThroughBuildingAWaveAndASkillByTaps) 
 }
 
 TEST_F(TutorialFlowTest, APlayerAtTheThirdLevelHasItMarkedCompleteWithoutSeeingIt) {
-    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 2;
-    game::LaunchOptions::level = 1;  // `velmora --level 1`
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = 2;
+    game::LaunchOptions::level() = 1;  // `velmora --level 1`
     harness_.LoadScene("Gameplay");
     harness_.Advance(2.0f);
     EXPECT_EQ(HintsShown(), std::vector<std::string>{});
@@ -247,7 +247,7 @@ class SlideTutorialFlowTest : public TutorialFlowTest,
 protected:
     void TearDown() override {
         TutorialFlowTest::TearDown();
-        game::MainCode_Menu::CHECK_IN = {};
+        game::MainCode_Menu::CHECK_IN() = {};
     }
     std::string Caption() const {
         return harness_.FindNamed("txtCaption")->GetComponent<engine::Text>()->text();
@@ -269,8 +269,8 @@ TEST_P(SlideTutorialFlowTest, PagesBothWaysWithWrapAndOpensAtTheFirstSlideEachTi
         harness_.Frames(1);
         // Today's gift is taken, so the check-in does not open over the slides.
         const engine::Date today = engine::Calendar::Today();
-        game::TheDataManager::THE_PLAYER_DATA.iCurrentYear = today.year;
-        game::TheDataManager::THE_PLAYER_DATA.iCurrentDayOfYear =
+        game::TheDataManager::THE_PLAYER_DATA().iCurrentYear = today.year;
+        game::TheDataManager::THE_PLAYER_DATA().iCurrentDayOfYear =
             engine::Calendar::DayOfYear(today);
     }
     const auto& slides = game::kTutorialSlides;

@@ -57,7 +57,7 @@ protected:
     // Three stars won in each of the first `levels` levels.
     static void WinLevels(int levels, DIFFICUFT difficulty) {
         for (int level = 0; level < levels; ++level) {
-            TheDataManager::THE_PLAYER_DATA.SetStar(level, 3, difficulty);
+            TheDataManager::THE_PLAYER_DATA().SetStar(level, 3, difficulty);
         }
     }
 

@@ -65,10 +65,7 @@ public:
 
 class VictoryFlowTest : public ::testing::Test {
 protected:
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
-
     void StartBattle(int levelNumber) {
-        game::TheEventManager::ClearAllSlotsForTests();
         harness_.reset();
         harness_ = std::make_unique<testing_support::Harness>();
         harness().Frames(1);
@@ -88,7 +85,7 @@ protected:
     }
 
     testing_support::Harness& harness() { return *harness_; }
-    static game::ThePlayerData& Player() { return game::TheDataManager::THE_PLAYER_DATA; }
+    static game::ThePlayerData& Player() { return game::TheDataManager::THE_PLAYER_DATA(); }
 
     static void KillEveryEnemy() {
         for (const engine::Ref<game::Enemy>& enemy :

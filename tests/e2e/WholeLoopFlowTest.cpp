@@ -121,7 +121,7 @@ TEST_F(WholeLoopFlowTest, ANewPlayerWinsLevelOneAndFindsLevelTwoOpenAgainAfterAR
     Click(ButtonNamed("1"));
     ASSERT_TRUE(TheUIManager::IsShowing(PopupID::Ready));
     Click(ButtonNamed("buMode_Normal"));
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT, DIFFICUFT::Normal);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().GAME_DIFFICUFT, DIFFICUFT::Normal);
     ClickToScene(ButtonNamed("ReadyPlay"), SCENE::Gameplay);
     EXPECT_FALSE(TheUIManager::IsShowing(PopupID::Ready));
 
@@ -154,7 +154,7 @@ TEST_F(WholeLoopFlowTest, ANewPlayerWinsLevelOneAndFindsLevelTwoOpenAgainAfterAR
     }
     Click(ButtonNamed("2"));
     EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Ready)) << "level 2 opens from the map";
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel, 1);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel, 1);
 }
 
 }  // namespace

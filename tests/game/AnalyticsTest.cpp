@@ -70,7 +70,7 @@ class AnalyticsTest : public ::testing::Test {
 protected:
     void SetUp() override { harness_.Frames(1); }
 
-    static ThePlayerData& Record() { return TheDataManager::THE_PLAYER_DATA; }
+    static ThePlayerData& Record() { return TheDataManager::THE_PLAYER_DATA(); }
     static TheDataAnalyticsManager& Analytics() { return *TheDataAnalyticsManager::Instance(); }
     // The file once the frame has reached its save point.
     ThePlayerData Saved() {
@@ -219,7 +219,7 @@ TEST_F(AnalyticsTest, EachWinAddsStarsTimesTheDifficultyTimes500ToTheScore) {
 
 TEST(AnalyticsStartUp, TheCalculationRunsTwoSecondsInAndIsSaved) {
     testing_support::Harness harness;
-    const ThePlayerData& record = TheDataManager::THE_PLAYER_DATA;
+    const ThePlayerData& record = TheDataManager::THE_PLAYER_DATA();
     ThePlayerData saved;
     SetResults(saved, DIFFICUFT::Normal, 4, 3);
     SetResults(saved, DIFFICUFT::Hard, 4, 0);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -93,20 +94,18 @@ private:
 
 class BattleControllerTest : public ::testing::Test {
 protected:
-    ~BattleControllerTest() override {
-        game::LaunchOptions::level.reset();
-        game::ThePlatformManager::ClearTestingLevelOverride();
-    }
-
-    // A fresh game: the platform profile is read when the game boots.
-    void Boot() {
+    // A fresh game: the platform profile is read when the game boots, after what the
+    // command line sets.
+    void Boot(const std::function<void()>& commandLine = [] {}) {
         harness_.reset();
-        harness_ = std::make_unique<testing_support::Harness>();
+        harness_ = std::make_unique<testing_support::Harness>(false);
+        commandLine();
+        harness().Boot();
         harness().Frames(1);  // the data manager reads the tables and the player record
     }
 
     void OpenBattle(std::int32_t recordLevel = 0) {
-        game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = recordLevel;
+        game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = recordLevel;
         harness().LoadScene("Gameplay");
         harness().Frames(1);
     }
@@ -173,12 +172,12 @@ TEST_F(BattleControllerTest, LoadsTheChosenLevelElseTheFirst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game::ThePlatformManager::ClearTestingLevelOverride();
-        if (c.testingLevel) {
-            ASSERT_TRUE(game::ThePlatformManager::OverrideTestingLevel(*c.testingLevel));
-        }
-        game::LaunchOptions::level = c.commandLineLevel;
-        Boot();
+        Boot([&] {
+            if (c.testingLevel) {
+                ASSERT_TRUE(game::ThePlatformManager::OverrideTestingLevel(*c.testingLevel));
+            }
+            game::LaunchOptions::level() = c.commandLineLevel;
+        });
         OpenBattle(c.recordLevel);
         ASSERT_NE(game::TheLevel::Instance(), nullptr);
         EXPECT_EQ(game::TheLevel::Instance()->gameObject().name(), c.loaded);
@@ -392,7 +391,7 @@ TEST_F(BattleControllerTest, LeavingTheBattleSavesThePlayerRecord) {
     const auto saved = [] {
         return game::TheDataManager::Instance()->DeserialzerPlayerData().record.iPlayerGem;
     };
-    game::TheDataManager::THE_PLAYER_DATA.iPlayerGem = 4321;
+    game::TheDataManager::THE_PLAYER_DATA().iPlayerGem = 4321;
     harness().Frames(10);
     EXPECT_NE(saved(), 4321) << "saved before the battle was left";
 

@@ -26,7 +26,7 @@ class BoardInfoTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
         harness_.Frames(1);  // the player record is read
-        auto& player = game::TheDataManager::THE_PLAYER_DATA;
+        auto& player = game::TheDataManager::THE_PLAYER_DATA();
         player.iPlayerGem = 345;
         player.SetStar(0, 3, DIFFICUFT::Normal);
         player.SetStar(1, 2, DIFFICUFT::Normal);

@@ -49,7 +49,7 @@ protected:
         level_test::LevelTestScene::Level().iOriginalCoin.SetValue(coins);
     }
     static void SetArcherUnlocked(bool unlocked) {
-        game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(TOWER::tower_archer, unlocked);
+        game::TheDataManager::THE_PLAYER_DATA().SetUnlockTower(TOWER::tower_archer, unlocked);
     }
     static void ShowBuyFace() { Board().ShowBoard(TheButtonTower::Board::BuyTower, false); }
     static void HideFaces() { Board().ShowBoard(TheButtonTower::Board::HideAll, false); }

@@ -21,11 +21,7 @@ using SKILL = game::TheEnumManager::SKILL;
 
 class CheckInGiftTest : public ::testing::Test {
 protected:
-    CheckInGiftTest() {
-        game::TheEventManager::ClearAllSlotsForTests();
-        game::TheDataManager::THE_PLAYER_DATA = game::ThePlayerData{};
-    }
-    ~CheckInGiftTest() override { game::TheEventManager::ClearAllSlotsForTests(); }
+    CheckInGiftTest() { game::TheDataManager::THE_PLAYER_DATA() = game::ThePlayerData{}; }
 
     static TheCheckInGiftManager& Gifts() { return *TheCheckInGiftManager::Instance(); }
 
@@ -67,7 +63,7 @@ TEST_F(CheckInGiftTest, EachDayGrantsTheAmountAndKindItsNameCarries) {
 }
 
 TEST_F(CheckInGiftTest, ReturnGiftAddsGemsOrChargesAndCountsTheGift) {
-    game::ThePlayerData& player = game::TheDataManager::THE_PLAYER_DATA;
+    game::ThePlayerData& player = game::TheDataManager::THE_PLAYER_DATA();
     const int gems = player.iPlayerGem;
     const int poison = player.GetNumberOfSkill(SKILL::skill_poison);
     Gifts().ReturnGift(Gift::Gift_AddGem_120);
@@ -110,8 +106,8 @@ TEST_F(CheckInGiftTest, OneManagerSurvivesSceneChangesAndADuplicateGoes) {
     harness_.Frames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(TheCheckInGiftManager::Instance(), first);
-    ASSERT_TRUE(game::MainCode_Menu::CHECK_IN.GiftCount) << "the duplicate left the menu's hook";
-    EXPECT_EQ(game::MainCode_Menu::CHECK_IN.GiftCount(), 35);
+    ASSERT_TRUE(game::MainCode_Menu::CHECK_IN().GiftCount) << "the duplicate left the menu's hook";
+    EXPECT_EQ(game::MainCode_Menu::CHECK_IN().GiftCount(), 35);
 
     harness_.LoadScene("Menu");
     harness_.Frames(2);

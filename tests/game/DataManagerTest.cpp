@@ -162,7 +162,7 @@ TEST_F(DataManagerTest, FirstRunReadsTheTablesAndWritesADefaultRecord) {
     EXPECT_EQ(Data().ENEMY_CONFIG.size(), 3u);
     EXPECT_EQ(Data().SHOP_CONFIG.size(), 4u);
     EXPECT_EQ(Data().UPGRADE_CONFIG.size(), 35u);
-    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA, ThePlayerData{});
+    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA(), ThePlayerData{});
     const PlayerDataFile::LoadResult saved = PlayerDataFile::Load(SaveFile());
     EXPECT_EQ(saved.status, PlayerDataFile::Status::Loaded);
     EXPECT_EQ(saved.record, ThePlayerData{});
@@ -178,7 +178,7 @@ TEST_F(DataManagerTest, UpgradesCopyTheLoadedFlagsAndTowersFoldThemIn) {
     ASSERT_TRUE(PlayerDataFile::Save(player, SaveFile()));
     StartGame();
 
-    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA, player);
+    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA(), player);
     EXPECT_TRUE(Data().GetUpgradeData(UPGRADE::TowerArcher_MoreDamage)->isActived);
     EXPECT_FALSE(Data().GetUpgradeData(UPGRADE::TowerMagic_MoreDamage)->isActived);
     EXPECT_FALSE(Data().GetUpgradeData(UPGRADE::Reinforcement_MoreHp)->isActived);
@@ -198,7 +198,7 @@ TEST_F(DataManagerTest, DamagedSaveIsKeptAsideAndStartUpGoesOn) {
     StartGame();
 
     EXPECT_TRUE(Data().bSaveFileWasDamaged);
-    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA, ThePlayerData{});
+    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA(), ThePlayerData{});
     EXPECT_EQ(PlayerDataFile::Load(SaveFile()).status, PlayerDataFile::Status::Loaded);
     std::vector<std::string> kept;
     for (const auto& entry : fs::directory_iterator(harness_.dataFolder())) {
@@ -283,7 +283,7 @@ TEST_F(DataManagerTest, SetUnlockTowerUnlocksTheKindsTheLevelsWonAllowAndSaves) 
     const ThePlayerData saved = PlayerDataFile::Load(SaveFile()).record;
     for (const TOWER kind : game::kBuildableTowers) {
         const bool expected = kLevelToUnlock.at(kind) <= 5 || kind == TOWER::tower_rocket_laucher;
-        EXPECT_EQ(TheDataManager::THE_PLAYER_DATA.CheckUnlockTower(kind), expected)
+        EXPECT_EQ(TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(kind), expected)
             << game::ToString(kind);
         EXPECT_EQ(saved.CheckUnlockTower(kind), expected) << game::ToString(kind);
     }
@@ -312,7 +312,7 @@ TEST_F(DataManagerTest, StarsUsedCountEachActiveUpgradeInItsOneColour) {
     EXPECT_EQ(Data().GetTotalStarWasUsed(STAR::yellow), 3);
     Data()
         .GetUpgradeData(UPGRADE::TowerMagic_MoreDamage)
-        ->Active(false, TheDataManager::THE_PLAYER_DATA);
+        ->Active(false, TheDataManager::THE_PLAYER_DATA());
     EXPECT_EQ(Data().GetTotalStarWasUsed(STAR::white), 0);
 }
 
@@ -399,7 +399,7 @@ TEST_F(DataManagerTest, ResetGameStartsOverAndOpensTheMenu) {
 
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
     ASSERT_NE(TheDataManager::Instance(), nullptr);  // it survives the scene change
-    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA, ThePlayerData{});
+    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA(), ThePlayerData{});
     EXPECT_EQ(PlayerDataFile::Load(SaveFile()).record, ThePlayerData{});
     EXPECT_FALSE(Data().GetUpgradeData(UPGRADE::TowerArcher_MoreDamage)->isActived);
     EXPECT_EQ(Data().GetTowerData("tower_archer_level_1")->iDamage, 11);
@@ -413,13 +413,13 @@ TEST_F(DataManagerTest, ResetGameWithoutASaveFileDoesNothing) {
     harness_.LoadScene("Upgrade");
     StartGame();
     ASSERT_TRUE(engine::Files::Delete(SaveFile()));
-    TheDataManager::THE_PLAYER_DATA.iPlayerGem = 7;
+    TheDataManager::THE_PLAYER_DATA().iPlayerGem = 7;
 
     Data().ResetGame();
     harness_.Frames(1);
 
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
-    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA.iPlayerGem, 7);
+    EXPECT_EQ(TheDataManager::THE_PLAYER_DATA().iPlayerGem, 7);
     EXPECT_FALSE(engine::Files::Exists(SaveFile()));
 }
 

@@ -36,7 +36,6 @@ public:
         game::TheEventManager::RegisterEvent(game::EventID::UPDATE_BOARD_INFO,
                                              {this, &EnemyEventLog::BoardRefreshed});
     }
-    ~EnemyEventLog() { game::TheEventManager::ClearAllSlotsForTests(); }
     EnemyEventLog(const EnemyEventLog&) = delete;
     EnemyEventLog& operator=(const EnemyEventLog&) = delete;
 

@@ -209,7 +209,7 @@ TEST(EnemyLifeTest, ABossHasAtLeast300HitPointsAndWalksItsAnimationAtHalfSpeed) 
 
 TEST(EnemyLifeTest, HitPointsGrowWithTheLevelAndTheWave) {
     EnemyBattle battle;
-    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 10;
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = 10;
     battle.level->iCurrentWave = 20;
     auto record = battle.Data().GetEnemyData("enemy_bad");
     record->iHP = record->iMaxHp = 100;

@@ -31,7 +31,7 @@ TEST(EnemySkillsTest, FreezeReachesExactly1Point8) {
     for (const Case& c : {Case{1.8f, true}, Case{1.81f, false}, Case{0.0f, true}}) {
         EnemyBattle battle;
         Enemy& enemy = battle.StandingAt({c.distance, 0.0f});
-        EnemySkillEvents::OnUsedSkillFreeze.Post({0.0f, 0.0f});
+        EnemySkillEvents::OnUsedSkillFreeze().Post({0.0f, 0.0f});
         EXPECT_EQ(enemy.bIsFreeze, c.frozen) << c.distance;
         EXPECT_EQ(enemy.m_EnemyMove->fSpeed == 0.0f, c.frozen) << c.distance;
         EXPECT_EQ(ActiveIceBlock(battle) != nullptr, c.frozen) << c.distance;
@@ -47,7 +47,7 @@ TEST(EnemySkillsTest, TheFreezeAndItsIceBlockLastTheUpgradedTime) {
         EnemyBattle battle;
         battle.Data().GetUpgradeData(UPGRADE::Skill_MoreTimeForFreeze)->isActived = c.upgraded;
         Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
-        EnemySkillEvents::OnUsedSkillFreeze.Post({0.5f, 0.5f});
+        EnemySkillEvents::OnUsedSkillFreeze().Post({0.5f, 0.5f});
         const engine::Ref<engine::GameObject> ice = ActiveIceBlock(battle);
         ASSERT_TRUE(ice);
         // In front of the body point.
@@ -69,7 +69,7 @@ TEST(EnemySkillsTest, ABossGetsADoubleIceBlock) {
     EnemyBattle battle;
     battle.Instantiate(ENEMY::boss_bear, {0.0f, 0.0f});
     battle.harness.Frames(1);
-    EnemySkillEvents::OnUsedSkillFreeze.Post({0.0f, 0.0f});
+    EnemySkillEvents::OnUsedSkillFreeze().Post({0.0f, 0.0f});
     const engine::GameObject* ice = ActiveIceBlock(battle);
     ASSERT_NE(ice, nullptr);
     EXPECT_EQ(ice->transform().localScale(), (engine::Vector3{2.0f, 2.0f, 2.0f}));
@@ -100,8 +100,8 @@ TEST(EnemySkillsTest, MinesAndFireHurtStrictlyInsideTheirRadius) {
         record->iHP = record->iMaxHp = 500;
         Enemy& enemy = battle.StandingAt({0.0f, c.distance});
         auto& skill = c.upgrade == UPGRADE::Skill_MoreRangeForMineOnRoad
-                          ? EnemySkillEvents::OnUsedSkillMineOnRoad
-                          : EnemySkillEvents::OnUserSkillBoomFromSky;
+                          ? EnemySkillEvents::OnUsedSkillMineOnRoad()
+                          : EnemySkillEvents::OnUserSkillBoomFromSky();
         skill.Post({0.0f, 0.0f});
         EXPECT_EQ(enemy.m_enemyData.iHP, 500 - c.damage)
             << game::ToString(c.upgrade) << " at " << c.distance;
@@ -112,8 +112,8 @@ TEST(EnemySkillsTest, OnlyActiveEnemiesHearTheSkills) {
     EnemyBattle battle;
     Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
     enemy.gameObject().SetActive(false);
-    EnemySkillEvents::OnUsedSkillMineOnRoad.Post({0.0f, 0.0f});
-    EnemySkillEvents::OnUsedSkillFreeze.Post({0.0f, 0.0f});
+    EnemySkillEvents::OnUsedSkillMineOnRoad().Post({0.0f, 0.0f});
+    EnemySkillEvents::OnUsedSkillFreeze().Post({0.0f, 0.0f});
     EXPECT_EQ(enemy.m_enemyData.iHP, 40);
     EXPECT_FALSE(enemy.bIsFreeze);
 }

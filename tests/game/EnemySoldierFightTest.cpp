@@ -62,7 +62,7 @@ TEST_F(EnemySoldierFightTest, ASoldierOutOfReachLetsTheEnemyWalkOnForGood) {
 }
 
 TEST_F(EnemySoldierFightTest, AFrozenEnemyDoesNotStrike) {
-    game::EnemySkillEvents::OnUsedSkillFreeze.Post({0.0f, 0.0f});
+    game::EnemySkillEvents::OnUsedSkillFreeze().Post({0.0f, 0.0f});
     enemy.SetSoldierAttack(soldier);
     battle.harness.Advance(1.5f);
     EXPECT_TRUE(soldier.blows.empty());

@@ -48,9 +48,6 @@ public:
 
 class EventBus : public ::testing::Test {
 protected:
-    void SetUp() override { TheEventManager::ClearAllSlotsForTests(); }
-    void TearDown() override { TheEventManager::ClearAllSlotsForTests(); }
-
     Listener& NewListener(const std::string& name = "listener") {
         return engine::GameObject::Create(name).AddComponent<Listener>();
     }

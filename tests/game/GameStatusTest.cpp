@@ -65,7 +65,7 @@ TEST(SetGameStatus, OnlyTheEndOfABattleShowsAPopupTwoSecondsLater) {
         harness.Advance(0.2f);
         if (c.popup) {
             EXPECT_TRUE(TheUIManager::IsShowing(*c.popup));
-            EXPECT_EQ(TheUIManager::popUp, *c.popup);
+            EXPECT_EQ(TheUIManager::popUp(), *c.popup);
         } else {
             EXPECT_FALSE(AnyEndPopupShowing());
         }

@@ -44,12 +44,10 @@ bool IsHidden(const ButtonLevel& button) {
 class LevelSelectionMapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::TheEventManager::ClearAllSlotsForTests();
         // The record is read at the first frame; what a test sets comes after it.
         harness_.LoadScene("Menu");
         harness_.Frames(1);
     }
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
 
     void OpenMap() {
         harness_.LoadScene("LevelSelection");
@@ -81,7 +79,7 @@ protected:
     }
 
     testing_support::Harness harness_;
-    game::ThePlayerData& player_ = TheDataManager::THE_PLAYER_DATA;
+    game::ThePlayerData& player_ = TheDataManager::THE_PLAYER_DATA();
 };
 
 TEST_F(LevelSelectionMapTest, OneButtonPerLevelTemplateNumberedInOrder) {

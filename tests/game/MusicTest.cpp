@@ -48,7 +48,7 @@ TEST_F(MusicTest, TheRunOpensWithTheThemeAndABattlePlaysABattleTrack) {
     EXPECT_EQ(mixer().musicPlayed(), std::vector<std::string>{"Audio/music_theme"});
     EXPECT_TRUE(mixer().musicLooping());
 
-    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 0;
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = 0;
     harness_.LoadScene("Gameplay");
     harness_.Frames(1);
 

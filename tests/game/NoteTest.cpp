@@ -30,17 +30,15 @@ public:
 class NoteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::TheEventManager::ClearAllSlotsForTests();
         harness_.LoadScene("Menu");
         harness_.Frames(1);  // the record is read or written
     }
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
 
     Note& Show(NoteID note) {
         Note::ShowPopupNote(note);
         return *Note::Instance();
     }
-    int Gems() const { return TheDataManager::THE_PLAYER_DATA.iPlayerGem; }
+    int Gems() const { return TheDataManager::THE_PLAYER_DATA().iPlayerGem; }
     int SavedGems() const {
         return TheDataManager::Instance()->DeserialzerPlayerData().record.iPlayerGem;
     }
@@ -49,7 +47,7 @@ protected:
 };
 
 TEST_F(NoteTest, EveryNoticeShowsItsOwnText) {
-    TheDataManager::THE_PLAYER_DATA.iGemFormWatchingAds = 25;
+    TheDataManager::THE_PLAYER_DATA().iGemFormWatchingAds = 25;
     const struct {
         NoteID note;
         std::string text;
@@ -72,7 +70,7 @@ TEST_F(NoteTest, EveryNoticeShowsItsOwnText) {
         EXPECT_FALSE(Note::IsShowing());
     }
     Note::ShowPopupNote(std::string("Archers shoot\nfast."));
-    EXPECT_EQ(Note::eNote, NoteID::AddContent);
+    EXPECT_EQ(Note::eNote(), NoteID::AddContent);
     EXPECT_EQ(Note::Instance()->txtContent->text(), "Archers shoot\nfast.");
 }
 
@@ -100,13 +98,13 @@ TEST_F(NoteTest, EachOkActionEndsByHidingTheNotice) {
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.note));
         TheUIManager::HideAllPopup();
-        game::ShopChoice::CHOOSE_PANEL = game::ShopPanel::Towers;
+        game::ShopChoice::CHOOSE_PANEL() = game::ShopPanel::Towers;
         TheUIManager::ShowPopup(PopupID::RewardedVideo);
         harness_.Click(*Show(c.note).buOk);
         EXPECT_FALSE(Note::IsShowing());
         EXPECT_EQ(TheUIManager::IsShowing(PopupID::Shop), c.opensShop);
         if (c.opensShop) {
-            EXPECT_EQ(game::ShopChoice::CHOOSE_PANEL, c.panel);
+            EXPECT_EQ(game::ShopChoice::CHOOSE_PANEL(), c.panel);
         }
         EXPECT_EQ(TheUIManager::IsShowing(PopupID::RewardedVideo), c.note != NoteID::RewardedVideo);
     }
@@ -118,7 +116,7 @@ TEST_F(NoteTest, TheFreeGemsArePaidAndSavedHoweverTheNoticeCloses) {
     game::TheEventManager::RegisterEvent(game::EventID::UPDATE_BOARD_INFO,
                                          game::MakeHandler(&counter, &UpdateCounter::OnUpdate));
     const int start = Gems();
-    const int reward = TheDataManager::THE_PLAYER_DATA.iGemFormWatchingAds;
+    const int reward = TheDataManager::THE_PLAYER_DATA().iGemFormWatchingAds;
 
     harness_.Click(*Show(NoteID::GetFreeGem).buBack);
     EXPECT_EQ(Gems(), start + reward);
@@ -139,7 +137,7 @@ TEST_F(NoteTest, TheFreeGemsArePaidAndSavedHoweverTheNoticeCloses) {
 }
 
 TEST_F(NoteTest, ResetOkStartsTheGameOverFromANewRecord) {
-    TheDataManager::THE_PLAYER_DATA.iPlayerGem = 999;
+    TheDataManager::THE_PLAYER_DATA().iPlayerGem = 999;
     TheDataManager::Instance()->SerialzerPlayerData();
     harness_.Click(*Show(NoteID::ResetGame).buOk);
     harness_.Frames(1);

@@ -73,15 +73,7 @@ ThePlatformManager& CreateManager() {
     return engine::GameObject::Create("ThePlatformManager").AddComponent<ThePlatformManager>();
 }
 
-// The statics outlive each test: every case starts from a build that copied nothing.
-class PlatformManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ThePlatformManager::MAIN_PLATFORM = {};
-        ThePlatformManager::ClearTestingLevelOverride();
-    }
-    void TearDown() override { ThePlatformManager::ClearTestingLevelOverride(); }
-};
+class PlatformManagerTest : public ::testing::Test {};
 
 TEST_F(PlatformManagerTest, CountsTheUnbrokenRunOfLevelTemplatesFromOne) {
     const struct {
@@ -161,16 +153,18 @@ TEST_F(PlatformManagerTest, CopiesTheFirstEntryOfTheChosenPlatformAndTheMode) {
         const FixtureAssets assets;
         assets.WriteProfile(c.profile);
         testing_support::Harness harness(false);
-        ThePlatformManager::MAIN_PLATFORM = c.previous;
+        ThePlatformManager::MAIN_PLATFORM() = c.previous;
         CreateManager();
 
-        EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM.strName, c.expectedName);
-        EXPECT_EQ(ThePlatformManager::eMODE, c.expectedMode);
-        EXPECT_EQ(ThePlatformManager::iLevelTesting, c.expectedLevel);
+        EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM().strName, c.expectedName);
+        EXPECT_EQ(ThePlatformManager::eMODE(), c.expectedMode);
+        EXPECT_EQ(ThePlatformManager::iLevelTesting(), c.expectedLevel);
         EXPECT_TRUE(harness.logLines().empty()) << harness.logLines().front().text;
+        if (c.previous == EarlierCopy()) {
+            // The whole earlier entry is kept, not only its name.
+            EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM().LinkLikeMe, "https://earlier.example");
+        }
     }
-    // The whole entry is copied, not only its name.
-    EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM.LinkLikeMe, "https://earlier.example");
 }
 
 TEST_F(PlatformManagerTest, NoMatchingEntryLeavesEveryLinkAndAddressEmpty) {
@@ -181,7 +175,7 @@ TEST_F(PlatformManagerTest, NoMatchingEntryLeavesEveryLinkAndAddressEmpty) {
                            "strEmailBugReport": "bugs@a.example"}]})");
     testing_support::Harness harness(false);
     CreateManager();
-    EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM, PLATFORM{});
+    EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM(), PLATFORM{});
 }
 
 TEST_F(PlatformManagerTest, AMalformedProfileIsNamedAndTheDefaultsStay) {
@@ -227,8 +221,8 @@ TEST_F(PlatformManagerTest, AMalformedProfileIsNamedAndTheDefaultsStay) {
         EXPECT_EQ(manager.CHOOSING_MODE, MODE::Release);
         EXPECT_EQ(manager.LEVEL_TESTTING, 1);
         EXPECT_TRUE(manager.LIST_PLATFORM.empty());
-        EXPECT_EQ(ThePlatformManager::eMODE, MODE::Release);
-        EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM, PLATFORM{});
+        EXPECT_EQ(ThePlatformManager::eMODE(), MODE::Release);
+        EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM(), PLATFORM{});
     }
 }
 
@@ -239,15 +233,15 @@ TEST_F(PlatformManagerTest, AMissingProfileIsAWarningAndTheBuildRunsInRelease) {
     ASSERT_EQ(harness.logLines().size(), 1u);
     EXPECT_EQ(harness.logLines()[0].level, engine::LogLevel::Warning);
     EXPECT_TRUE(harness.Logged("data/platform.json is missing"));
-    EXPECT_EQ(ThePlatformManager::eMODE, MODE::Release);
+    EXPECT_EQ(ThePlatformManager::eMODE(), MODE::Release);
 }
 
 TEST_F(PlatformManagerTest, TheShippedProfileIsAReleaseBuildWithBothPlatformsFilledIn) {
     testing_support::Harness harness;
     const ThePlatformManager& manager = *ThePlatformManager::Instance();
     EXPECT_FALSE(harness.Logged("platform.json"));
-    EXPECT_EQ(ThePlatformManager::eMODE, MODE::Release);
-    EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM.eGame, manager.CHOOSING_PLATFORM);
+    EXPECT_EQ(ThePlatformManager::eMODE(), MODE::Release);
+    EXPECT_EQ(ThePlatformManager::MAIN_PLATFORM().eGame, manager.CHOOSING_PLATFORM);
 
     for (const GAME platform : {GAME::Android, GAME::iOS}) {
         SCOPED_TRACE(game::ToString(platform));
@@ -282,18 +276,18 @@ TEST_F(PlatformManagerTest, InitWritesTheModeIntoThePlayerRecordTwoSecondsAfterS
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ThePlatformManager::ClearTestingLevelOverride();
+        testing_support::Harness harness(false);
         if (c.testingLevel) {
             ASSERT_TRUE(ThePlatformManager::OverrideTestingLevel(*c.testingLevel));
         }
-        testing_support::Harness harness;
+        harness.Boot();
         game::ThePlayerData saved;
         saved.TESTING_MODE = c.saved;
         saved.iPlayerGem = 321;
         ASSERT_TRUE(game::PlayerDataFile::Save(saved, harness.dataFolder() / "PlayerData.xml"));
 
         harness.Frames(1);
-        const game::ThePlayerData& record = game::TheDataManager::THE_PLAYER_DATA;
+        const game::ThePlayerData& record = game::TheDataManager::THE_PLAYER_DATA();
         ASSERT_EQ(record.iPlayerGem, 321);
         harness.Advance(1.9f);
         EXPECT_EQ(record.TESTING_MODE, c.saved);
@@ -303,12 +297,13 @@ TEST_F(PlatformManagerTest, InitWritesTheModeIntoThePlayerRecordTwoSecondsAfterS
 }
 
 TEST_F(PlatformManagerTest, TheCommandLineTestingLevelSelectsTestingMode) {
+    testing_support::Harness harness(false);
     ASSERT_TRUE(ThePlatformManager::OverrideTestingLevel(27));
-    testing_support::Harness harness;
+    harness.Boot();
     EXPECT_EQ(ThePlatformManager::Instance()->CHOOSING_MODE, MODE::Testting);
     EXPECT_EQ(ThePlatformManager::Instance()->LEVEL_TESTTING, 27);
-    EXPECT_EQ(ThePlatformManager::eMODE, MODE::Testting);
-    EXPECT_EQ(ThePlatformManager::iLevelTesting, 27);
+    EXPECT_EQ(ThePlatformManager::eMODE(), MODE::Testting);
+    EXPECT_EQ(ThePlatformManager::iLevelTesting(), 27);
 }
 
 TEST_F(PlatformManagerTest, ATestingLevelOutsideOneTo999IsRefusedAndChangesNothing) {
@@ -317,10 +312,11 @@ TEST_F(PlatformManagerTest, ATestingLevelOutsideOneTo999IsRefusedAndChangesNothi
         testing_support::Harness harness(false);
         EXPECT_FALSE(ThePlatformManager::OverrideTestingLevel(level));
         CreateManager();
-        EXPECT_EQ(ThePlatformManager::eMODE, MODE::Release);
-        EXPECT_EQ(ThePlatformManager::iLevelTesting, 1);
+        EXPECT_EQ(ThePlatformManager::eMODE(), MODE::Release);
+        EXPECT_EQ(ThePlatformManager::iLevelTesting(), 1);
     }
     for (const int level : {1, 999}) {
+        testing_support::Harness harness(false);
         EXPECT_TRUE(ThePlatformManager::OverrideTestingLevel(level)) << level;
     }
 }

@@ -30,9 +30,6 @@ public:
 
 class PopupManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { game::TheEventManager::ClearAllSlotsForTests(); }
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
-
     ThePopupManager& popups() { return *ThePopupManager::Instance(); }
 
     PopupEventCounter& WatchEvents() {
@@ -99,7 +96,7 @@ TEST_F(PopupManagerTest, ClosingOneOfTwoOpenPopupsKeepsAPopupShowing) {
     PopupEventCounter& events = WatchEvents();
     TheUIManager::ShowPopup(PopupID::Setting);
     TheUIManager::ShowPopup(PopupID::Shop);
-    EXPECT_EQ(TheUIManager::popUp, PopupID::Shop);
+    EXPECT_EQ(TheUIManager::popUp(), PopupID::Shop);
 
     TheUIManager::HidePopup(PopupID::Setting);
     EXPECT_TRUE(popups().IsShowing());

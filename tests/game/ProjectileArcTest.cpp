@@ -221,8 +221,8 @@ TEST(ProjectileArcTest, ASoldTowersRocketExplodesWithoutAnAreaHit) {
 // battle closing under a flying one, is no landing. A projectile made when the pool
 // had to grow explodes like the others (no dud in its first second).
 TEST(ProjectileArcTest, OnlyALandingIsAnImpact) {
-    RocketHitLog rocketHits;
     ProjectileBattle battle;
+    RocketHitLog rocketHits;
     for (const ITEMS_POOLING effect :
          {ITEMS_POOLING::BowDetail, ITEMS_POOLING::Explosion_of_Rocket, ITEMS_POOLING::CrackHole,
           ITEMS_POOLING::Explosion_Poision}) {

@@ -72,9 +72,11 @@ TEST(ProjectileEffectsTest, AFadingLightReachesTransparentInItsTimeAndStaysThere
 // Every fire-from-sky hit announced to the enemies.
 class BoomLog {
 public:
-    BoomLog() { game::EnemySkillEvents::OnUserSkillBoomFromSky.Subscribe({this, &BoomLog::Heard}); }
+    BoomLog() {
+        game::EnemySkillEvents::OnUserSkillBoomFromSky().Subscribe({this, &BoomLog::Heard});
+    }
     ~BoomLog() {
-        game::EnemySkillEvents::OnUserSkillBoomFromSky.Unsubscribe({this, &BoomLog::Heard});
+        game::EnemySkillEvents::OnUserSkillBoomFromSky().Unsubscribe({this, &BoomLog::Heard});
     }
     BoomLog(const BoomLog&) = delete;
     BoomLog& operator=(const BoomLog&) = delete;

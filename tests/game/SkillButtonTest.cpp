@@ -64,7 +64,7 @@ TEST_F(SkillButtonTest, ShowsChargesAndIsClickableOnlyWhenCooledDownWithCharges)
     for (const Case& c : cases) {
         SCOPED_TRACE(game::ToString(c.skill) + " with " + std::to_string(c.charges) + " charges, " +
                      std::to_string(c.secondsSinceUse) + " s after a use");
-        game::TheDataManager::THE_PLAYER_DATA.SetNumberOfSkill(c.skill, c.charges);
+        game::TheDataManager::THE_PLAYER_DATA().SetNumberOfSkill(c.skill, c.charges);
         ButtonSkill& button = Button(c.skill);
         button._cooldown = 10.0f;
         button._activationTime = engine::Time::time() - c.secondsSinceUse;
@@ -85,10 +85,10 @@ TEST_F(SkillButtonTest, EveryButtonIsReadyWhenTheBattleStarts) {
 }
 
 TEST_F(SkillButtonTest, ACastWithNothingSelectedOnlyWarns) {
-    const std::int32_t freezes = game::TheDataManager::THE_PLAYER_DATA.iSkillFreeze;
+    const std::int32_t freezes = game::TheDataManager::THE_PLAYER_DATA().iSkillFreeze;
     TheSkillManager::Instance()->ActivateSkill({0.0f, 0.0f});
     EXPECT_TRUE(harness_.Logged(TheSkillManager::kNullSkillLog));
-    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA.iSkillFreeze, freezes);
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iSkillFreeze, freezes);
 }
 
 TEST(SkillBoardTest, TwoButtonsOfOneSkillLeaveTheBoardUnset) {

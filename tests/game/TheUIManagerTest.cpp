@@ -35,7 +35,6 @@ TEST(TheUIManager, FirstInstanceStaysAndADuplicateDestroysItself) {
 }
 
 TEST(TheUIManager, ShowPopupRecordsItAndPostsOpenUIPopup) {
-    game::TheEventManager::ClearAllSlotsForTests();
     testing_support::Harness harness(false);
     engine::GameObject::Create("TheUIManager").AddComponent<TheUIManager>();
     auto& watcher = engine::GameObject::Create("watcher").AddComponent<PopupWatcher>();
@@ -46,9 +45,8 @@ TEST(TheUIManager, ShowPopupRecordsItAndPostsOpenUIPopup) {
 
     EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Shop));
     EXPECT_FALSE(TheUIManager::IsShowing(PopupID::Victory));
-    EXPECT_EQ(TheUIManager::popUp, PopupID::Shop);
+    EXPECT_EQ(TheUIManager::popUp(), PopupID::Shop);
     EXPECT_EQ(watcher.opened, 1);
-    game::TheEventManager::ClearAllSlotsForTests();
 }
 
 }  // namespace

@@ -37,11 +37,7 @@ public:
 
 class TutorialGameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        game::TheEventManager::ClearAllSlotsForTests();
-        game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = 0;
-    }
-    void TearDown() override { game::TheEventManager::ClearAllSlotsForTests(); }
+    void SetUp() override { game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = 0; }
 
     // The tutorial object with one step per event, indexed in that order unless the
     // indices are given; the tutorial starts on the next frame.
@@ -138,7 +134,7 @@ TEST_P(TutorialStartTest, RunsOnceInTheFirstTwoLevelsAndIsMarkedCompleteForPlaye
     if (c.storedFlag) {
         engine::PlayerPrefs::SetInt("tut", *c.storedFlag);
     }
-    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = c.playerLevel;
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = c.playerLevel;
     Build({EventID::TOUCH_WAVE_MARK, EventID::TOWER_PLACED});
     harness_.Frames(1);
 

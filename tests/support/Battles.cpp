@@ -24,7 +24,7 @@ FixturesFirst::~FixturesFirst() {
 }
 
 void OpenBattle(Harness& harness, int levelNumber) {
-    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = levelNumber - 1;
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = levelNumber - 1;
     harness.LoadScene("Gameplay");
     harness.Frames(1);
 }

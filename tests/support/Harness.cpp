@@ -63,6 +63,10 @@ Harness::~Harness() {
     }
 }
 
+void Harness::Boot() {
+    game::BootGame();
+}
+
 void Harness::LoadScene(const std::string& name) {
     runtime_->LoadSceneNow(name);
 }

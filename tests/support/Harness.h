@@ -34,6 +34,10 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
+    // Boots the game into a harness made with bootGame false, after the test has set
+    // what the command line would set before the boot.
+    void Boot();
+
     engine::Runtime& runtime() { return *runtime_; }
     engine::HeadlessPlatform& platform() { return platform_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }

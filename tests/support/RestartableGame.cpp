@@ -4,9 +4,6 @@
 
 #include <system_error>
 
-#include "game/config/TheDataManager.h"
-#include "game/foundation/TheEventManager.h"
-
 namespace testing_support {
 
 RestartableGame::RestartableGame(const std::string& name)
@@ -24,7 +21,6 @@ RestartableGame::~RestartableGame() {
 
 void RestartableGame::Start() {
     Quit();
-    game::TheDataManager::THE_PLAYER_DATA = game::ThePlayerData{};
     harness_ = std::make_unique<Harness>(dataFolder_);
     harness_->LoadScene("Menu");
     harness_->Frames(1);
@@ -32,7 +28,6 @@ void RestartableGame::Start() {
 
 void RestartableGame::Quit() {
     harness_.reset();
-    game::TheEventManager::ClearAllSlotsForTests();
 }
 
 }  // namespace testing_support

@@ -28,6 +28,7 @@ Runtime::Runtime(Platform& platform)
 
 Runtime::~Runtime() {
     DestroyAll();
+    state_.Clear();
     g_current = nullptr;
 }
 
@@ -434,6 +435,22 @@ GameObject* Runtime::Instantiate(const std::string& path, Vector3 position, Vect
 GameObject* Instantiate(const std::string& path, Vector3 position, Vector3 euler,
                         GameObject* parent) {
     return Runtime::Current().Instantiate(path, position, euler, parent);
+}
+
+StateRegistry& WorldState() {
+    return Runtime::Current().state();
+}
+
+void RegisterTemplate(const std::string& path, TemplateBuilder builder) {
+    Runtime::Current().RegisterTemplate(path, std::move(builder));
+}
+
+bool HasTemplate(const std::string& path) {
+    return Runtime::Current().HasTemplate(path);
+}
+
+const std::vector<GameObject*>& SceneRoots() {
+    return Runtime::Current().roots();
 }
 
 void SceneManager::Register(const std::string& name, std::function<void()> builder) {

@@ -14,7 +14,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StateRegistry.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -50,6 +52,9 @@ public:
     TweenRunner& tweens() { return *tweens_; }
     PhysicsWorld& physics() { return *physics_; }
     EventSystem& eventSystem() { return *eventSystem_; }
+    // The game's own state for this world (see StateRegistry); emptied after the
+    // last object is destroyed, so OnDisable/OnDestroy may still reach it.
+    StateRegistry& state() { return state_; }
 
     // Root objects in creation order, persistent ones included.
     const std::vector<GameObject*>& roots() const { return roots_; }
@@ -67,7 +72,7 @@ public:
 
     // Templates: factories registered by resource path. The builder fills the
     // given root; Awake and OnEnable run once the whole tree is built.
-    using TemplateBuilder = std::function<void(GameObject& root)>;
+    using TemplateBuilder = engine::TemplateBuilder;
     void RegisterTemplate(const std::string& path, TemplateBuilder builder);
     bool HasTemplate(const std::string& path) const { return templates_.contains(path); }
     GameObject* Instantiate(const std::string& path, Vector3 position, Vector3 euler,
@@ -123,6 +128,8 @@ private:
     void FlushPendingAwakes();
 
     Platform& platform_;
+    // Declared first so that it outlives every other member.
+    StateRegistry state_;
     Clock clock_;
     InputState input_;
     Scheduler scheduler_;
@@ -154,18 +161,6 @@ private:
     std::string activeScene_;
     std::map<std::string, TemplateBuilder> templates_;
     std::uint64_t instantiateCount_ = 0;
-};
-
-// Copies a registered template into the scene. Returns null (and logs) for an
-// unknown path.
-GameObject* Instantiate(const std::string& path, Vector3 position = {}, Vector3 euler = {},
-                        GameObject* parent = nullptr);
-
-class SceneManager {
-public:
-    static void Register(const std::string& name, std::function<void()> builder);
-    static void LoadScene(const std::string& name);
-    static const std::string& ActiveSceneName();
 };
 
 }  // namespace engine

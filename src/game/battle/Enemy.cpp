@@ -54,19 +54,19 @@ void Enemy::Awake() {
 }
 
 void Enemy::OnEnable() {
-    EnemySkillEvents::OnUsedSkillFreeze.Subscribe(MakeHandler(this, &Enemy::PlayerFreezeSkill));
-    EnemySkillEvents::OnUsedSkillMineOnRoad.Subscribe(
+    EnemySkillEvents::OnUsedSkillFreeze().Subscribe(MakeHandler(this, &Enemy::PlayerFreezeSkill));
+    EnemySkillEvents::OnUsedSkillMineOnRoad().Subscribe(
         MakeHandler(this, &Enemy::PlayerMineOnRoadSkill));
-    EnemySkillEvents::OnUserSkillBoomFromSky.Subscribe(
+    EnemySkillEvents::OnUserSkillBoomFromSky().Subscribe(
         MakeHandler(this, &Enemy::PlayerBoomFromSkySkill));
     TheEventManager::SubscribeOnRocketHit(MakeHandler(this, &Enemy::HitRocket));
 }
 
 void Enemy::OnDisable() {
-    EnemySkillEvents::OnUsedSkillFreeze.Unsubscribe(MakeHandler(this, &Enemy::PlayerFreezeSkill));
-    EnemySkillEvents::OnUsedSkillMineOnRoad.Unsubscribe(
+    EnemySkillEvents::OnUsedSkillFreeze().Unsubscribe(MakeHandler(this, &Enemy::PlayerFreezeSkill));
+    EnemySkillEvents::OnUsedSkillMineOnRoad().Unsubscribe(
         MakeHandler(this, &Enemy::PlayerMineOnRoadSkill));
-    EnemySkillEvents::OnUserSkillBoomFromSky.Unsubscribe(
+    EnemySkillEvents::OnUserSkillBoomFromSky().Unsubscribe(
         MakeHandler(this, &Enemy::PlayerBoomFromSkySkill));
     TheEventManager::UnsubscribeOnRocketHit(MakeHandler(this, &Enemy::HitRocket));
     if (TheObjPoolingManager* pools = TheObjPoolingManager::Instance()) {
@@ -116,11 +116,11 @@ void Enemy::SetUpNewLife() {
         data != nullptr ? data->GetEnemyData(TheEnumManager::EnemyRowKey(eEnemyID)) : nullptr;
     if (record != nullptr) {
         m_enemyData = record->Clone();
-        m_enemyData.ConfigEnemyDataWithDifficuft(TheDataManager::THE_PLAYER_DATA);
+        m_enemyData.ConfigEnemyDataWithDifficuft(TheDataManager::THE_PLAYER_DATA());
         m_enemyData.ConfigEnemyDataWithUpgradeSystem(data->Upgrades());
         // Outside a battle there is no wave to grow with.
         if (const TheLevel* level = TheLevel::Instance()) {
-            m_enemyData.ConfigEnemyDataWithLevel(TheDataManager::THE_PLAYER_DATA.iCurrentLevel,
+            m_enemyData.ConfigEnemyDataWithLevel(TheDataManager::THE_PLAYER_DATA().iCurrentLevel,
                                                  level->iCurrentWave, level->iMAX_WAVE_CONFIG);
         }
     } else {

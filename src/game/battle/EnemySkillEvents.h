@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "game/foundation/EventSlot.h"
 
 namespace game {
@@ -15,9 +16,21 @@ public:
 
     EnemySkillEvents() = delete;
 
-    inline static EventSlot<engine::Vector2> OnUsedSkillFreeze;
-    inline static EventSlot<engine::Vector2> OnUsedSkillMineOnRoad;
-    inline static EventSlot<engine::Vector2> OnUserSkillBoomFromSky;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        EventSlot<engine::Vector2> OnUsedSkillFreeze;
+        EventSlot<engine::Vector2> OnUsedSkillMineOnRoad;
+        EventSlot<engine::Vector2> OnUserSkillBoomFromSky;
+    };
+    static EventSlot<engine::Vector2>& OnUsedSkillFreeze() {
+        return engine::State<Shared>().OnUsedSkillFreeze;
+    }
+    static EventSlot<engine::Vector2>& OnUsedSkillMineOnRoad() {
+        return engine::State<Shared>().OnUsedSkillMineOnRoad;
+    }
+    static EventSlot<engine::Vector2>& OnUserSkillBoomFromSky() {
+        return engine::State<Shared>().OnUserSkillBoomFromSky;
+    }
 };
 
 }  // namespace game

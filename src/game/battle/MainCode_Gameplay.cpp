@@ -52,7 +52,7 @@ TheEventManager::ACTION_ENEMY GameOverCheck(MainCode_Gameplay* self) {
 }  // namespace
 
 void MainCode_Gameplay::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<MainCode_Gameplay>::Claim(*this)) {
         return;
     }
     TheGameStatusManager::SetGameStatus(GAME_STATUS::Loading);
@@ -94,13 +94,13 @@ bool MainCode_Gameplay::IsSafetyRange(engine::Vector2 pos) {
 }
 
 std::int32_t MainCode_Gameplay::ChosenLevelNumber() {
-    if (LaunchOptions::level) {
-        return *LaunchOptions::level;
+    if (LaunchOptions::level()) {
+        return *LaunchOptions::level();
     }
-    if (ThePlatformManager::eMODE == ThePlatformManager::MODE::Testting) {
-        return ThePlatformManager::iLevelTesting;
+    if (ThePlatformManager::eMODE() == ThePlatformManager::MODE::Testting) {
+        return ThePlatformManager::iLevelTesting();
     }
-    return TheDataManager::THE_PLAYER_DATA.iCurrentLevel + 1;
+    return TheDataManager::THE_PLAYER_DATA().iCurrentLevel + 1;
 }
 
 // A level that is missing, or was refused when the levels were read, plays LEVEL_1.

@@ -35,7 +35,7 @@ public:
     static constexpr engine::Vector3 kMarkAbovePlacement{0.0f, 1.0f, 0.0f};
     static constexpr engine::Vector3 kMarkAboveTower{0.0f, 1.5f, 0.0f};
 
-    static MainCode_Gameplay* Instance() { return instance_.get(); }
+    static MainCode_Gameplay* Instance() { return ManagerInstance<MainCode_Gameplay>::Get(); }
 
     INPUT_PLAYER eCURRENT_INPUT = INPUT_PLAYER::Normal;
     // What a tap asks of the boards, the skills and the HUD; set in the scene.
@@ -79,8 +79,6 @@ protected:
 
 private:
     void MoveBoardMark(const engine::GameObject& target, engine::Vector3 offset);
-
-    inline static ManagerInstance<MainCode_Gameplay> instance_;
 };
 
 }  // namespace game

@@ -9,7 +9,7 @@
 namespace game {
 
 void TheEnemyPooling::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<TheEnemyPooling>::Claim(*this);
 }
 
 void TheEnemyPooling::Start() {

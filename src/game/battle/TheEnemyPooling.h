@@ -27,7 +27,7 @@ public:
         std::vector<engine::Ref<Enemy>> LIST_ENEMY;
     };
 
-    static TheEnemyPooling* Instance() { return instance_.get(); }
+    static TheEnemyPooling* Instance() { return ManagerInstance<TheEnemyPooling>::Get(); }
 
     std::vector<KIND_OF_ENEMY> LIST_ENEMY_POOL;
     std::int32_t iTotalKindOfEnemy = 0;  // 0 until the pools are built
@@ -46,8 +46,6 @@ protected:
 private:
     engine::Routine BuildWhenReady();
     Enemy* CreateEnemy(ENEMY eEnemy);
-
-    inline static ManagerInstance<TheEnemyPooling> instance_;
 };
 
 }  // namespace game

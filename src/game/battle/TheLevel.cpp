@@ -32,11 +32,11 @@ constexpr float kFarAway = 1.0e9f;
 
 void TheLevel::Awake() {
     // Only one level per scene: a second one removes itself.
-    if (instance_ && instance_.get() != this) {
+    if (ManagerInstance<TheLevel>::Slot() && ManagerInstance<TheLevel>::Slot().get() != this) {
         engine::Destroy(&gameObject());
         return;
     }
-    instance_ = this;
+    ManagerInstance<TheLevel>::Slot() = this;
     BuildLayoutLists();
 }
 
@@ -60,7 +60,7 @@ void TheLevel::BuildLayoutLists() {
 }
 
 void TheLevel::OnEnable() {
-    if (instance_.get() != this) {
+    if (ManagerInstance<TheLevel>::Slot().get() != this) {
         return;
     }
     TheEventManager::RegisterGetEnemyEvent(EnemyEventID::OnEnemyCompletedRoad,
@@ -70,7 +70,7 @@ void TheLevel::OnEnable() {
 }
 
 void TheLevel::Start() {
-    if (instance_.get() != this) {
+    if (ManagerInstance<TheLevel>::Slot().get() != this) {
         return;  // a duplicate, destroyed at the end of the frame
     }
     iCurrentHeart = iOriginalHeart;
@@ -84,8 +84,8 @@ void TheLevel::Start() {
 }
 
 void TheLevel::OnDisable() {
-    if (instance_.get() == this) {
-        instance_ = nullptr;
+    if (ManagerInstance<TheLevel>::Slot().get() == this) {
+        ManagerInstance<TheLevel>::Slot() = nullptr;
     }
     StopAllCoroutines();
     TheEventManager::RemoveEnemyEvent(EnemyEventID::OnEnemyCompletedRoad,

@@ -11,6 +11,7 @@
 #include "game/battle/EnemyKinds.h"
 #include "game/battle/MapItems.h"
 #include "game/battle/SoundInGame.h"
+#include "game/foundation/ManagerInstance.h"
 #include "game/foundation/Observable.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
 
     // The running level controller; none outside a battle, and none once the level
     // has become inactive.
-    static TheLevel* Instance() { return instance_.get(); }
+    static TheLevel* Instance() { return ManagerInstance<TheLevel>::Slot().get(); }
 
     // Set by the designer in the level file.
     KIND_OF_MAPS eKindOfMap = KIND_OF_MAPS::GlassMap;
@@ -119,8 +120,6 @@ private:
     // The wave whose start has been made: a mark hidden after its wave has started
     // (or before any wave is configured) must not start another.
     std::int32_t iStartedWave = 0;
-
-    inline static engine::Ref<TheLevel> instance_;
 };
 
 }  // namespace game

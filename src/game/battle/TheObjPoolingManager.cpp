@@ -96,7 +96,7 @@ std::vector<TheObjPoolingManager::ENEMY_TEMPLATE> TheObjPoolingManager::BuildEne
 }
 
 void TheObjPoolingManager::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<TheObjPoolingManager>::Claim(*this)) {
         return;
     }
     for (OBJ_POOLING& pool : LIST_OBJ_POOLING) {

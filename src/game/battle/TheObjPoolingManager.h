@@ -71,7 +71,7 @@ public:
         engine::Ref<engine::GameObject> owner_;
     };
 
-    static TheObjPoolingManager* Instance() { return instance_.get(); }
+    static TheObjPoolingManager* Instance() { return ManagerInstance<TheObjPoolingManager>::Get(); }
 
     // Filled with the game's templates and pool sizes; a scene may change them
     // before the first frame.
@@ -127,7 +127,6 @@ protected:
     void Start() override;
 
 private:
-    inline static ManagerInstance<TheObjPoolingManager> instance_;
     std::map<std::string, OBJ_POOLING> templatePools_;
 };
 

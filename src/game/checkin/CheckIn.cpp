@@ -38,7 +38,7 @@ engine::Date CheckIn::GetToday() {
 }
 
 void CheckIn::CopyProgress() {
-    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA();
     iNumberOfGiftsReceived = player.iNumberOfGiftsReceived;
     iCurrentYear = player.iCurrentYear;
     iCurrentDayOfYear = player.iCurrentDayOfYear;

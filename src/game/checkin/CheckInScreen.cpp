@@ -87,7 +87,7 @@ CheckIn_ButtonDay& AddDay(GameObject& frame, CheckIn& checkIn, int slot) {
 // The menu asks the controller on the popup layer each time, so a rebuilt screen is
 // found too.
 void OfferTheGiftToTheMenu() {
-    MainCode_Menu::CHECK_IN.CheckToShowCheckInPopup = [] {
+    MainCode_Menu::CHECK_IN().CheckToShowCheckInPopup = [] {
         CheckIn* checkIn = CheckIn::Find();
         return checkIn != nullptr && checkIn->CheckToShowCheckInPopup();
     };

@@ -66,14 +66,14 @@ std::vector<GIFT_ELE> TheCheckInGiftManager::DefaultGifts() {
 }
 
 void TheCheckInGiftManager::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<TheCheckInGiftManager>::Claim(*this)) {
         return;
     }
     engine::DontDestroyOnLoad(gameObject());
     if (LIST_GIFT.empty()) {
         LIST_GIFT = DefaultGifts();
     }
-    MainCode_Menu::CHECK_IN.GiftCount = [] {
+    MainCode_Menu::CHECK_IN().GiftCount = [] {
         const TheCheckInGiftManager* gifts = Instance();
         return gifts != nullptr ? static_cast<std::int32_t>(gifts->LIST_GIFT.size()) : 0;
     };
@@ -81,7 +81,7 @@ void TheCheckInGiftManager::Awake() {
 
 void TheCheckInGiftManager::OnDestroy() {
     if (Instance() == this) {
-        MainCode_Menu::CHECK_IN.GiftCount = nullptr;
+        MainCode_Menu::CHECK_IN().GiftCount = nullptr;
     }
 }
 

@@ -27,7 +27,9 @@ public:
         std::int32_t iValue = 0;
     };
 
-    static TheCheckInGiftManager* Instance() { return instance_.get(); }
+    static TheCheckInGiftManager* Instance() {
+        return ManagerInstance<TheCheckInGiftManager>::Get();
+    }
 
     // Entry i is the gift of day i + 1, one per Gift member.
     std::vector<GIFT_ELE> LIST_GIFT;
@@ -52,8 +54,6 @@ protected:
 
 private:
     bool Holds(Gift gift) const;
-
-    inline static ManagerInstance<TheCheckInGiftManager> instance_;
 };
 
 }  // namespace game

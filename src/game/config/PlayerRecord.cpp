@@ -6,14 +6,14 @@
 namespace game {
 
 const ThePlayerData& PlayerRecord::Read() {
-    return TheDataManager::THE_PLAYER_DATA;
+    return TheDataManager::THE_PLAYER_DATA();
 }
 
 ThePlayerData& PlayerRecord::Change() {
     if (TheDataManager* data = TheDataManager::Instance()) {
         data->MarkPlayerRecordChanged();
     }
-    return TheDataManager::THE_PLAYER_DATA;
+    return TheDataManager::THE_PLAYER_DATA();
 }
 
 void PlayerRecord::SaveNow() {

@@ -103,7 +103,7 @@ constexpr auto kNoInit = [](auto&) {};
 }  // namespace
 
 void TheDataManager::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<TheDataManager>::Claim(*this)) {
         return;
     }
     engine::DontDestroyOnLoad(gameObject());
@@ -165,7 +165,7 @@ bool TheDataManager::ReadFileCSV_ShopConfig() {
 bool TheDataManager::ReadFileCSV_UpgradeConfig() {
     return Succeeded(ReadTable(
         UPGRADE_CONFIG_CSV, TableColumns::kUpgradeFieldCount, &TableColumns::ReadUpgrade,
-        [](UpgradeData& upgrade) { upgrade.Init(THE_PLAYER_DATA); }, &UpgradeData::strId,
+        [](UpgradeData& upgrade) { upgrade.Init(THE_PLAYER_DATA()); }, &UpgradeData::strId,
         RequiredUpgradeRows(), UPGRADE_CONFIG));
 }
 
@@ -193,8 +193,8 @@ void TheDataManager::ReadTips() {
 
 void TheDataManager::LoadPlayerData() {
     PlayerDataFile::LoadResult loaded = DeserialzerPlayerData();
-    THE_PLAYER_DATA = std::move(loaded.record);
-    bPlayerDataLoaded = true;
+    THE_PLAYER_DATA() = std::move(loaded.record);
+    bPlayerDataLoaded() = true;
     switch (loaded.status) {
         case PlayerDataFile::Status::Loaded:
             return;
@@ -291,11 +291,11 @@ std::string TheDataManager::GetRandomTips() const {
 }
 
 void TheDataManager::SetUnlockTower() {
-    const std::int32_t level = THE_PLAYER_DATA.GetCurrentLevelOfPlayer();
+    const std::int32_t level = THE_PLAYER_DATA().GetCurrentLevelOfPlayer();
     for (const TOWER kind : kBuildableTowers) {
         const auto firstLevel = GetTowerData(kind, TOWER_LEVEL::level_1);
         if (firstLevel != nullptr && level >= firstLevel->iLevelToUnlock) {
-            THE_PLAYER_DATA.SetUnlockTower(kind, true);
+            THE_PLAYER_DATA().SetUnlockTower(kind, true);
         }
     }
     MarkPlayerRecordChanged();
@@ -317,7 +317,7 @@ void TheDataManager::OnDestroy() {
 }
 
 bool TheDataManager::SerialzerPlayerData() const {
-    return PlayerDataFile::Save(THE_PLAYER_DATA, PATH_OF_PLAYER_DATA_XML);
+    return PlayerDataFile::Save(THE_PLAYER_DATA(), PATH_OF_PLAYER_DATA_XML);
 }
 
 PlayerDataFile::LoadResult TheDataManager::DeserialzerPlayerData() const {
@@ -329,7 +329,7 @@ void TheDataManager::ResetGame() {
         return;
     }
     engine::Files::Delete(PATH_OF_PLAYER_DATA_XML);
-    THE_PLAYER_DATA = ThePlayerData{};
+    THE_PLAYER_DATA() = ThePlayerData{};
     SerialzerPlayerData();
     // Fresh upgrade flags, and tower records without the upgrades.
     if (ReadFileCSV_EnemyConfig() && ReadFileCSV_ShopConfig() && ReadFileCSV_UpgradeConfig() &&

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "game/battle/EnemyData.h"
 #include "game/config/Difficulty.h"
 #include "game/config/PlayerDataFile.h"
@@ -43,13 +44,18 @@ public:
         std::string sprIcon;  // sprite name
     };
 
-    static TheDataManager* Instance() { return instance_.get(); }
+    static TheDataManager* Instance() { return ManagerInstance<TheDataManager>::Get(); }
 
     // The player record; the game changes it through PlayerRecord.
-    inline static ThePlayerData THE_PLAYER_DATA;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        ThePlayerData THE_PLAYER_DATA;
+        bool bPlayerDataLoaded = false;
+    };
+    static ThePlayerData& THE_PLAYER_DATA() { return engine::State<Shared>().THE_PLAYER_DATA; }
     // Set once start-up has read (or made) the player record; screens that show it
     // wait for this.
-    inline static bool bPlayerDataLoaded = false;
+    static bool& bPlayerDataLoaded() { return engine::State<Shared>().bPlayerDataLoaded; }
 
     // The persistent data folder followed by "/PlayerData.xml".
     std::string PATH_OF_PLAYER_DATA_XML;
@@ -128,8 +134,6 @@ private:
     void ReadTips();
     // False after a data error, which is logged and quits with a non-zero status.
     static bool Succeeded(const std::optional<std::string>& dataError);
-
-    inline static ManagerInstance<TheDataManager> instance_;
 };
 
 }  // namespace game

@@ -176,22 +176,20 @@ SceneValues LoadProfile(SceneValues defaults) {
 
 }  // namespace
 
-ThePlatformManager::PLATFORM ThePlatformManager::MAIN_PLATFORM;
-
 void ThePlatformManager::Awake() {
     // A duplicate still copies the profile below, as the first one did.
-    if (instance_.Claim(*this)) {
+    if (ManagerInstance<ThePlatformManager>::Claim(*this)) {
         engine::DontDestroyOnLoad(gameObject());
     }
     ReadSceneValues();
     for (const PLATFORM& platform : LIST_PLATFORM) {
         if (platform.eGame == CHOOSING_PLATFORM) {
-            MAIN_PLATFORM = platform;
+            MAIN_PLATFORM() = platform;
             break;
         }
     }
-    eMODE = CHOOSING_MODE;
-    iLevelTesting = LEVEL_TESTTING;
+    eMODE() = CHOOSING_MODE;
+    iLevelTesting() = LEVEL_TESTTING;
 }
 
 void ThePlatformManager::ReadSceneValues() {
@@ -201,9 +199,9 @@ void ThePlatformManager::ReadSceneValues() {
     CHOOSING_MODE = values.CHOOSING_MODE;
     LEVEL_TESTTING = values.LEVEL_TESTTING;
     LIST_PLATFORM = std::move(values.LIST_PLATFORM);
-    if (testingLevelOverride_) {
+    if (testingLevelOverride_()) {
         CHOOSING_MODE = MODE::Testting;
-        LEVEL_TESTTING = *testingLevelOverride_;
+        LEVEL_TESTTING = *testingLevelOverride_();
     }
 }
 
@@ -227,19 +225,15 @@ void ThePlatformManager::CountTotalLevel() {
 }
 
 void ThePlatformManager::Init() {
-    PlayerRecord::Change().TESTING_MODE = eMODE == MODE::Testting;
+    PlayerRecord::Change().TESTING_MODE = eMODE() == MODE::Testting;
 }
 
 bool ThePlatformManager::OverrideTestingLevel(std::int32_t level) {
     if (!IsLevelNumber(level)) {
         return false;
     }
-    testingLevelOverride_ = level;
+    testingLevelOverride_() = level;
     return true;
-}
-
-void ThePlatformManager::ClearTestingLevelOverride() {
-    testingLevelOverride_.reset();
 }
 
 }  // namespace game

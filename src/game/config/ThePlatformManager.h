@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/World.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/ManagerInstance.h"
 
@@ -43,18 +44,25 @@ public:
 
     static constexpr std::string_view kProfileResource = "data/platform.json";
 
-    static ThePlatformManager* Instance() { return instance_.get(); }
+    static ThePlatformManager* Instance() { return ManagerInstance<ThePlatformManager>::Get(); }
 
     GAME CHOOSING_PLATFORM = GAME::Android;
     MODE CHOOSING_MODE = MODE::Release;
     // The length of the unbroken run of level templates numbered from 1.
     std::int32_t TOTAL_LEVEL_IN_GAME = 0;
     std::int32_t LEVEL_TESTTING = 1;
-    inline static MODE eMODE = MODE::Release;
-    inline static std::int32_t iLevelTesting = 1;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        MODE eMODE = MODE::Release;
+        std::int32_t iLevelTesting = 1;
+        PLATFORM MAIN_PLATFORM;
+        std::optional<std::int32_t> testingLevelOverride_;
+    };
+    static MODE& eMODE() { return engine::State<Shared>().eMODE; }
+    static std::int32_t& iLevelTesting() { return engine::State<Shared>().iLevelTesting; }
     std::vector<PLATFORM> LIST_PLATFORM;
     // Keeps its previous value when the build's platform has no entry.
-    static PLATFORM MAIN_PLATFORM;
+    static PLATFORM& MAIN_PLATFORM() { return engine::State<Shared>().MAIN_PLATFORM; }
 
     // Counts "Levels/LEVEL_<n>" for n from 1 up to the first gap, at most 999.
     void CountTotalLevel();
@@ -66,8 +74,6 @@ public:
     // nothing changed, unless N is a level number from 1 to 999; the command line
     // reports that to the user.
     static bool OverrideTestingLevel(std::int32_t level);
-    // Back to the profile's own mode and level.
-    static void ClearTestingLevelOverride();
 
 protected:
     void Awake() override;
@@ -77,8 +83,9 @@ private:
     // The scene values: the profile resource, then the command line's selection.
     void ReadSceneValues();
 
-    inline static ManagerInstance<ThePlatformManager> instance_;
-    inline static std::optional<std::int32_t> testingLevelOverride_;
+    static std::optional<std::int32_t>& testingLevelOverride_() {
+        return engine::State<Shared>().testingLevelOverride_;
+    }
 };
 
 template <>

@@ -56,7 +56,7 @@ void MainCode_Encyclopedia::PlayClick() {
 }
 
 void MainCode_Encyclopedia::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<MainCode_Encyclopedia>::Claim(*this);
     if (buBack) {
         buBack->onClick().AddListener([] {
             if (TheUIManager* ui = TheUIManager::Instance()) {

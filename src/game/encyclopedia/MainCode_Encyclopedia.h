@@ -34,7 +34,9 @@ public:
     static constexpr engine::Color kOtherTabColor{190.0f / 255.0f, 181.0f / 255.0f, 182.0f / 255.0f,
                                                   1.0f};
 
-    static MainCode_Encyclopedia* Instance() { return instance_.get(); }
+    static MainCode_Encyclopedia* Instance() {
+        return ManagerInstance<MainCode_Encyclopedia>::Get();
+    }
     // Every press on this screen sounds the same.
     static void PlayClick();
 
@@ -87,8 +89,6 @@ protected:
 private:
     void ShowFirstEntry(int panel);
     void ShowTip();
-
-    inline static ManagerInstance<MainCode_Encyclopedia> instance_;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/ManagerInstance.h"
 
 namespace game {
 
@@ -22,10 +23,10 @@ class Singleton : public engine::Component {
 public:
     // The live instance; creates one when there is none.
     static T& Instance() {
-        if (!instance_) {
+        if (!ManagerInstance<T>::Slot()) {
             Create();
         }
-        return *instance_;
+        return *ManagerInstance<T>::Slot();
     }
 
     // A new root object named after T, holding a T that becomes the instance.
@@ -33,17 +34,17 @@ public:
         engine::GameObject& object = engine::GameObject::Create(UnqualifiedTypeName(typeid(T)));
         T& component = object.AddComponent<T>();
         // Awake has already claimed the slot unless it was deferred by a scene build.
-        if (!instance_) {
-            instance_ = &component;
+        if (!ManagerInstance<T>::Slot()) {
+            ManagerInstance<T>::Slot() = &component;
         }
     }
 
     // Destroys the instance's object (at the end of the frame) and empties the slot now.
     static void Destroy() {
-        if (T* current = instance_.get()) {
+        if (T* current = ManagerInstance<T>::Slot().get()) {
             engine::Destroy(&current->gameObject());
         }
-        instance_ = nullptr;
+        ManagerInstance<T>::Slot() = nullptr;
     }
 
     // Set by the scene that holds the manager, before its Awake.
@@ -59,7 +60,7 @@ protected:
 
     // The first T claims the slot; a later one destroys its own object.
     void Awake() override {
-        T* current = instance_.get();
+        T* current = ManagerInstance<T>::Slot().get();
         if (current != nullptr && static_cast<Singleton*>(current) != this) {
             engine::Debug::LogError("Two singletons at a time!");
             engine::Destroy(&gameObject());
@@ -68,14 +69,10 @@ protected:
         if (!_inited) {
             Init();
         }
-        instance_ = static_cast<T*>(this);
+        ManagerInstance<T>::Slot() = static_cast<T*>(this);
     }
 
     bool _inited = false;
-
-private:
-    // A Ref, so the slot reads empty once the instance's object has been destroyed.
-    inline static engine::Ref<T> instance_;
 };
 
 }  // namespace game

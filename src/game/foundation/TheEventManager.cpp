@@ -1,5 +1,7 @@
 #include "game/foundation/TheEventManager.h"
 
+#include "engine/core/World.h"
+
 namespace game {
 
 struct TheEventManager::Slots {
@@ -30,10 +32,9 @@ struct TheEventManager::Slots {
     EventSlot<> CoinsShort;
 };
 
-// A function-local static: alive before the first scene builds anything.
+// The running world's slots: a new world starts with no listeners.
 TheEventManager::Slots& TheEventManager::AllSlots() {
-    static Slots slots;
-    return slots;
+    return engine::State<Slots>();
 }
 
 EventSlot<>* TheEventManager::SlotOf(EventID id) {
@@ -176,10 +177,6 @@ EventSlot<>& TheEventManager::LastWaveSetOut() {
 
 EventSlot<>& TheEventManager::CoinsShort() {
     return AllSlots().CoinsShort;
-}
-
-void TheEventManager::ClearAllSlotsForTests() {
-    AllSlots() = Slots{};
 }
 
 }  // namespace game

@@ -70,8 +70,8 @@ struct EnumNames<EnemyEventID> {
     });
 };
 
-// The process-wide publish-subscribe hub. Every slot lives for the whole run and is
-// shared by all scenes; a component subscribes when it becomes active and unsubscribes
+// The publish-subscribe hub of the running world. Every slot lives as long as the
+// world and is shared by all scenes; a component subscribes when it becomes active and unsubscribes
 // when it becomes inactive. Main thread only. Identifiers without a slot (and values
 // outside the enumerations) are ignored by every operation.
 //
@@ -115,10 +115,6 @@ public:
     static EventSlot<>& LastWaveSetOut();
     // The level refused a spend: the coins do not cover the price.
     static EventSlot<>& CoinsShort();
-
-    // Test-only: empties every slot, so that one test's listeners never reach the
-    // next. The game itself never clears a slot as a whole.
-    static void ClearAllSlotsForTests();
 
 private:
     struct Slots;

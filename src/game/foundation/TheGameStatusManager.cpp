@@ -27,16 +27,16 @@ void ShowEndPopup(TheGameStatusManager::GAME_STATUS ending) {
 
 void TheGameStatusManager::SetGameStatus(GAME_STATUS eGameStatus) {
     const bool battleEnds =
-        CURRENT_STATUS == GAME_STATUS::Playing &&
+        CURRENT_STATUS() == GAME_STATUS::Playing &&
         (eGameStatus == GAME_STATUS::Victory || eGameStatus == GAME_STATUS::Gameover);
     if (battleEnds) {
         ShowEndPopup(eGameStatus);
     }
-    CURRENT_STATUS = eGameStatus;
+    CURRENT_STATUS() = eGameStatus;
 }
 
 bool TheGameStatusManager::CurrentStatus(GAME_STATUS eGameStatus) {
-    return CURRENT_STATUS == eGameStatus;
+    return CURRENT_STATUS() == eGameStatus;
 }
 
 }  // namespace game

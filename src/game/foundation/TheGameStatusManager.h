@@ -3,12 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include "engine/core/World.h"
 
 #include "game/foundation/EnumNames.h"
 
 namespace game {
 
-// The process-wide game status. It is kept across scene changes: a battle left
+// The game status of the running world. It is kept across scene changes: a battle left
 // halfway still reads Playing until the next battle sets Loading.
 class TheGameStatusManager {
 public:
@@ -22,7 +23,11 @@ public:
     static bool CurrentStatus(GAME_STATUS eGameStatus);
 
 private:
-    inline static GAME_STATUS CURRENT_STATUS = GAME_STATUS::Loading;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        GAME_STATUS CURRENT_STATUS = GAME_STATUS::Loading;
+    };
+    static GAME_STATUS& CURRENT_STATUS() { return engine::State<Shared>().CURRENT_STATUS; }
 };
 
 template <>

@@ -35,7 +35,7 @@ std::string BoardInfoTower::NumberText(float value) {
 }
 
 void BoardInfoTower::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<BoardInfoTower>::Claim(*this);
 }
 
 // Hidden until a tower is selected; it stays active until here so that it claims

@@ -23,7 +23,7 @@ class BoardInfoTower : public TowerInfoPanel {
 public:
     using TOWER = TheEnumManager::TOWER;
 
-    static BoardInfoTower* Instance() { return instance_.get(); }
+    static BoardInfoTower* Instance() { return ManagerInstance<BoardInfoTower>::Get(); }
     // A figure as the panel writes it: the shortest decimal form ("1.5", "2").
     static std::string NumberText(float value);
 
@@ -43,7 +43,6 @@ protected:
     void Start() override;
 
 private:
-    inline static ManagerInstance<BoardInfoTower> instance_;
 };
 
 }  // namespace game

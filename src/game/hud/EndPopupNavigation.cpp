@@ -7,7 +7,7 @@
 namespace game::end_popup {
 
 void ShowInterstitialIfDue() {
-    if (TheDataManager::THE_PLAYER_DATA.GetCurrentLevelOfPlayer() > 1) {
+    if (TheDataManager::THE_PLAYER_DATA().GetCurrentLevelOfPlayer() > 1) {
         AdsManager::Instance().ShowInter();
     }
 }

@@ -65,7 +65,7 @@ void Ready::Start() {
 }
 
 void Ready::OnEnable() {
-    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA();
     if (txtLevelTitle) {
         txtLevelTitle->SetText("Level " + std::to_string(player.iCurrentLevel + 1));
     }

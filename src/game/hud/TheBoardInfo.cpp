@@ -25,11 +25,11 @@ std::string StarsSpentOfTotal(DIFFICUFT difficulty) {
     const std::int32_t spent =
         data != nullptr ? data->GetTotalStarWasUsed(static_cast<STAR>(difficulty)) : 0;
     return std::to_string(spent) + "/" +
-           std::to_string(TheDataManager::THE_PLAYER_DATA.GetTotalStar(difficulty));
+           std::to_string(TheDataManager::THE_PLAYER_DATA().GetTotalStar(difficulty));
 }
 
 std::string TotalStars(DIFFICUFT difficulty) {
-    return std::to_string(TheDataManager::THE_PLAYER_DATA.GetTotalStar(difficulty));
+    return std::to_string(TheDataManager::THE_PLAYER_DATA().GetTotalStar(difficulty));
 }
 
 TheEventManager::ACTION RefreshOnEvent(TheBoardInfo* board) {
@@ -51,7 +51,7 @@ std::optional<std::string> TheBoardInfo::TextOf(BOARD_INFO board) {
     const TheLevel* level = TheLevel::Instance();
     switch (board) {
         case BOARD_INFO::GemBoard:
-            return std::to_string(TheDataManager::THE_PLAYER_DATA.iPlayerGem);
+            return std::to_string(TheDataManager::THE_PLAYER_DATA().iPlayerGem);
         case BOARD_INFO::CoinBoard:
             if (level == nullptr) {
                 return std::nullopt;
@@ -108,7 +108,7 @@ void TheBoardInfo::OnDisable() {
 }
 
 void TheBoardInfo::UpdateBoard() {
-    if (TheDataManager::bPlayerDataLoaded) {
+    if (TheDataManager::bPlayerDataLoaded()) {
         UpdateBoardForSure();
     } else if (!m_bWaitingForData) {
         m_bWaitingForData = true;
@@ -129,7 +129,7 @@ engine::Routine TheBoardInfo::WaitForDataRoutine() {
     if (txtValue) {
         txtValue->SetText(kWaitingText);
     }
-    co_await engine::WaitUntil{[] { return TheDataManager::bPlayerDataLoaded; }};
+    co_await engine::WaitUntil{[] { return TheDataManager::bPlayerDataLoaded(); }};
     m_bWaitingForData = false;
     UpdateBoardForSure();
 }

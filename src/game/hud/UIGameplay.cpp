@@ -28,7 +28,7 @@ void HidePlacementBoard(bool animate) {
 }  // namespace
 
 void UIGameplay::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<UIGameplay>::Claim(*this);
 }
 
 void UIGameplay::Start() {

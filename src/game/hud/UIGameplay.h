@@ -28,7 +28,7 @@ public:
     static constexpr const char* kFastSprite = "button_speed_2x";
     static constexpr const char* kNormalSprite = "button_speed_1x";
 
-    static UIGameplay* Instance() { return instance_.get(); }
+    static UIGameplay* Instance() { return ManagerInstance<UIGameplay>::Get(); }
 
     engine::Ref<engine::Button> buFaster;
     // Carries a TweenAnimation for its slide.
@@ -54,8 +54,6 @@ protected:
 
 private:
     void ShowSpeed(bool fast);
-
-    inline static ManagerInstance<UIGameplay> instance_;
 };
 
 }  // namespace game

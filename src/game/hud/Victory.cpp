@@ -204,7 +204,7 @@ std::int32_t Victory::GetStar() const {
 }
 
 std::int32_t Victory::GetGiftGem(std::int32_t _star) const {
-    return ScaleGift(DrawBaseGift(_star), TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT);
+    return ScaleGift(DrawBaseGift(_star), TheDataManager::THE_PLAYER_DATA().GAME_DIFFICUFT);
 }
 
 void Victory::OnEnable() {
@@ -367,7 +367,7 @@ void Victory::ButtonContinue() {
     const ThePlatformManager* platform = ThePlatformManager::Instance();
     const bool lastLevel =
         platform != nullptr &&
-        TheDataManager::THE_PLAYER_DATA.iCurrentLevel + 1 == platform->TOTAL_LEVEL_IN_GAME;
+        TheDataManager::THE_PLAYER_DATA().iCurrentLevel + 1 == platform->TOTAL_LEVEL_IN_GAME;
     end_popup::GoTo(lastLevel ? SCENE::EndGame : SCENE::LevelSelection);
 }
 

@@ -30,7 +30,7 @@ DIFFICUFT HardestWon(std::int32_t hard, std::int32_t nightmate) {
 }  // namespace
 
 void MainCode_LevelSelection::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<MainCode_LevelSelection>::Claim(*this);
 }
 
 void MainCode_LevelSelection::Start() {
@@ -39,7 +39,7 @@ void MainCode_LevelSelection::Start() {
     }
     if (txtTotalStar) {
         txtTotalStar->SetText(
-            std::to_string(TheDataManager::THE_PLAYER_DATA.GetTotalStar(DIFFICUFT::Normal)));
+            std::to_string(TheDataManager::THE_PLAYER_DATA().GetTotalStar(DIFFICUFT::Normal)));
     }
     if (buBack) {
         buBack->onClick().AddListener([] {
@@ -64,7 +64,7 @@ std::vector<engine::Ref<ButtonLevel>> MainCode_LevelSelection::Buttons() const {
 }
 
 void MainCode_LevelSelection::Init() {
-    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA;
+    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA();
     const std::vector<engine::Ref<ButtonLevel>> buttons = Buttons();
     for (std::size_t index = 0; index < buttons.size(); ++index) {
         ButtonLevel* button = buttons[index].get();
@@ -108,7 +108,7 @@ void MainCode_LevelSelection::PutMarkerAbove(const ButtonLevel& button) {
 
 void MainCode_LevelSelection::ScrollToCurrentLevel(
     const std::vector<engine::Ref<ButtonLevel>>& buttons) {
-    const std::int32_t current = TheDataManager::THE_PLAYER_DATA.iCurrentLevel;
+    const std::int32_t current = TheDataManager::THE_PLAYER_DATA().iCurrentLevel;
     if (!scrollMap || current < 0 || static_cast<std::size_t>(current) >= buttons.size() ||
         !buttons[static_cast<std::size_t>(current)]) {
         return;

@@ -30,7 +30,9 @@ public:
     static constexpr float kMarkerHeight = 0.55f;
     static constexpr float kPixelsPerWorldUnit = 72.0f;
 
-    static MainCode_LevelSelection* Instance() { return instance_.get(); }
+    static MainCode_LevelSelection* Instance() {
+        return ManagerInstance<MainCode_LevelSelection>::Get();
+    }
 
     // Child i is the button of level index i.
     engine::Ref<engine::GameObject> GroupButtonLevel;
@@ -57,8 +59,6 @@ private:
     std::vector<engine::Ref<ButtonLevel>> Buttons() const;
     void PutMarkerAbove(const ButtonLevel& button);
     void ScrollToCurrentLevel(const std::vector<engine::Ref<ButtonLevel>>& buttons);
-
-    inline static ManagerInstance<MainCode_LevelSelection> instance_;
 };
 
 }  // namespace game

@@ -46,7 +46,7 @@ engine::Image* ImageOfParent(const engine::Image& image) {
 }  // namespace
 
 void MainCode_Upgrade::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<MainCode_Upgrade>::Claim(*this);
 }
 
 void MainCode_Upgrade::Start() {
@@ -184,7 +184,7 @@ void MainCode_Upgrade::ButtonUpgrade() {
     UpgradeData& upgrade = *m_ButtonUpgrade->m_UpgradeData;
     const STAR colour = upgrade.GetStarKind();
     // Each colour is paid with the stars of the difficulty of the same number.
-    const std::int32_t spendable = TheDataManager::THE_PLAYER_DATA.GetTotalStar(
+    const std::int32_t spendable = TheDataManager::THE_PLAYER_DATA().GetTotalStar(
                                        static_cast<TheEnumManager::DIFFICUFT>(colour)) -
                                    data->GetTotalStarWasUsed(colour);
     if (spendable < upgrade.GetPriceStar()) {

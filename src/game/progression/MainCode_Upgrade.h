@@ -34,7 +34,7 @@ public:
         engine::Color priceColor;
     };
 
-    static MainCode_Upgrade* Instance() { return instance_.get(); }
+    static MainCode_Upgrade* Instance() { return ManagerInstance<MainCode_Upgrade>::Get(); }
 
     engine::Ref<engine::Button> buBack;
     engine::Ref<engine::Button> buReset;
@@ -75,8 +75,6 @@ protected:
 private:
     engine::Text* PriceText() const;
     void ShowMarker(const KindLook& look);
-
-    inline static ManagerInstance<MainCode_Upgrade> instance_;
 };
 
 }  // namespace game

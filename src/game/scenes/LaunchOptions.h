@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -9,7 +10,11 @@ namespace game {
 struct LaunchOptions {
     // `velmora --level N`: the battle opens level N (1-based, its template is
     // known to exist) instead of the level chosen on the map.
-    static inline std::optional<int> level;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        std::optional<int> level;
+    };
+    static std::optional<int>& level() { return engine::State<Shared>().level; }
 };
 
 }  // namespace game

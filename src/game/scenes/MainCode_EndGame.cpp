@@ -49,11 +49,11 @@ void MainCode_EndGame::Start() {
     }
     if (buRateUs) {
         buRateUs->onClick().AddListener(
-            [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkLikeMe); });
+            [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM().LinkLikeMe); });
     }
     if (buMoreGame) {
         buMoreGame->onClick().AddListener(
-            [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkMoreGame); });
+            [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM().LinkMoreGame); });
     }
 }
 

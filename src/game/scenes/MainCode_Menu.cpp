@@ -37,7 +37,7 @@ void Bind(const engine::Ref<engine::Button>& button, std::function<void()> actio
 }  // namespace
 
 void MainCode_Menu::Awake() {
-    instance_ = *this;
+    ManagerInstance<MainCode_Menu>::Slot() = *this;
     engine::Application::SetTargetFrameRate(kTargetFrameRate);
     engine::Application::SetKeepScreenOn(true);
 }
@@ -80,16 +80,16 @@ void MainCode_Menu::Update() {
 }
 
 void MainCode_Menu::OnPopup() {
-    ThePopupManager::RegisterPopup(TheUIManager::popUp);
+    ThePopupManager::RegisterPopup(TheUIManager::popUp());
 }
 
 engine::Routine MainCode_Menu::CheckIn() {
     co_await engine::WaitUntil{[] { return ThePopupManager::Instance() != nullptr; }};
-    co_await engine::WaitUntil{[] { return static_cast<bool>(CHECK_IN.GiftCount); }};
+    co_await engine::WaitUntil{[] { return static_cast<bool>(CHECK_IN().GiftCount); }};
     co_await engine::WaitForSecondsRealtime{kCheckInDelay};
     const bool giftWaits =
-        CHECK_IN.CheckToShowCheckInPopup && CHECK_IN.CheckToShowCheckInPopup() &&
-        TheDataManager::THE_PLAYER_DATA.iNumberOfGiftsReceived < CHECK_IN.GiftCount();
+        CHECK_IN().CheckToShowCheckInPopup && CHECK_IN().CheckToShowCheckInPopup() &&
+        TheDataManager::THE_PLAYER_DATA().iNumberOfGiftsReceived < CHECK_IN().GiftCount();
     if (giftWaits) {
         TheUIManager::ShowPopup(PopupID::CheckIn);
     }

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
+#include "game/foundation/ManagerInstance.h"
 
 namespace engine {
 class Button;
@@ -32,7 +34,11 @@ public:
         // gift manager.
         std::function<std::int32_t()> GiftCount;
     };
-    inline static CheckInSource CHECK_IN;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        CheckInSource CHECK_IN;
+    };
+    static CheckInSource& CHECK_IN() { return engine::State<Shared>().CHECK_IN; }
 
     engine::Ref<engine::Button> buStart;
     engine::Ref<engine::Button> buShop;
@@ -42,7 +48,7 @@ public:
     // The scene's camera, for the popup canvas.
     engine::Ref<engine::Camera> mainCamera;
 
-    static MainCode_Menu* Instance() { return instance_.get(); }
+    static MainCode_Menu* Instance() { return ManagerInstance<MainCode_Menu>::Slot().get(); }
 
     engine::Routine CheckIn();
     engine::Routine ShowTextPlayerName();
@@ -60,8 +66,6 @@ protected:
 
 private:
     void BindButtons();
-
-    inline static engine::Ref<MainCode_Menu> instance_;
 };
 
 }  // namespace game

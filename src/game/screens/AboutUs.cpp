@@ -26,7 +26,7 @@ void AboutUs::BuildScreen(engine::GameObject& screen) {
                               "Reset game", [] { Note::ShowPopupNote(NoteID::ResetGame); });
     about.buMoreGame = ui_widgets::AddButton(
         frame, "buMoreGame", {145.0f, -110.0f}, kButtonSize, "button_green", "More games",
-        [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkMoreGame); });
+        [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM().LinkMoreGame); });
     // Closed straight through the popup layer: the menu's flow tells nobody.
     about.buBack = ui_widgets::AddButton(
         frame, "buBack", {PopupFrame::kWidth / 2.0f - 20.0f, PopupFrame::kHeight / 2.0f - 20.0f},

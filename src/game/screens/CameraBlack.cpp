@@ -5,7 +5,7 @@
 namespace game {
 
 void CameraBlack::Awake() {
-    if (instance_.Claim(*this)) {
+    if (ManagerInstance<CameraBlack>::Claim(*this)) {
         engine::DontDestroyOnLoad(gameObject());
     }
 }

@@ -10,13 +10,12 @@ namespace game {
 // kept across scene changes; a duplicate destroys itself.
 class CameraBlack : public engine::Component {
 public:
-    static CameraBlack* Instance() { return instance_.get(); }
+    static CameraBlack* Instance() { return ManagerInstance<CameraBlack>::Get(); }
 
 protected:
     void Awake() override;
 
 private:
-    inline static ManagerInstance<CameraBlack> instance_;
 };
 
 }  // namespace game

@@ -41,8 +41,8 @@ Loading& Loading::Create(engine::GameObject& parent) {
 
 void Loading::Awake() {
     // A loading screen brought by a scene takes over when the last one is gone.
-    if (!instance_) {
-        instance_ = this;
+    if (!ManagerInstance<Loading>::Slot()) {
+        ManagerInstance<Loading>::Slot() = this;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/foundation/ManagerInstance.h"
 
 namespace engine {
 class GameObject;
@@ -23,7 +24,7 @@ public:
     // The spinner stops this long (game time) after a cover or uncover starts.
     static constexpr float kSpinnerSeconds = 2.0f;
 
-    static Loading* Instance() { return instance_.get(); }
+    static Loading* Instance() { return ManagerInstance<Loading>::Slot().get(); }
     // A loading screen on its own canvas, under the given (persistent) parent.
     static Loading& Create(engine::GameObject& parent);
 
@@ -36,8 +37,6 @@ protected:
     void Awake() override;
 
 private:
-    inline static engine::Ref<Loading> instance_;
-
     engine::Ref<engine::GameObject> m_cover;
     engine::Ref<engine::Image> m_coverImage;
     engine::Ref<Rotation> rotationCircle;

@@ -37,17 +37,17 @@ void Note::BuildScreen(engine::GameObject& screen) {
 }
 
 void Note::ShowPopupNote(NOTE _note) {
-    eNote = _note;
+    eNote() = _note;
     TheUIManager::ShowPopup(PopupID::Note);
     // A notice shown over another one does not become active again: write its text now,
     // or the player would read the old message above the new OK action.
-    if (instance_) {
-        instance_->TextContent();
+    if (ManagerInstance<Note>::Slot()) {
+        ManagerInstance<Note>::Slot()->TextContent();
     }
 }
 
 void Note::ShowPopupNote(const std::string& _content) {
-    m_strContent = _content;
+    m_strContent() = _content;
     ShowPopupNote(NOTE::AddContent);
 }
 
@@ -56,7 +56,7 @@ bool Note::IsShowing() {
 }
 
 void Note::Awake() {
-    instance_ = *this;
+    ManagerInstance<Note>::Slot() = *this;
 }
 
 void Note::OnEnable() {
@@ -64,19 +64,19 @@ void Note::OnEnable() {
 }
 
 void Note::OnDisable() {
-    if (eNote == NOTE::GetFreeGem) {
+    if (eNote() == NOTE::GetFreeGem) {
         GiveFreeGems();
     }
 }
 
 void Note::TextContent() {
     if (txtContent) {
-        txtContent->SetText(TextOf(eNote));
+        txtContent->SetText(TextOf(eNote()));
     }
 }
 
 void Note::ButtonOk() {
-    switch (eNote) {
+    switch (eNote()) {
         case NOTE::NotEnoughtCoin:
             TheUIManager::ShowPopup(ShopPanel::Coins);
             break;
@@ -113,7 +113,7 @@ void Note::GiveFreeGems() {
 }
 
 std::string Note::TextOf(NOTE note) {
-    const std::string gems = std::to_string(TheDataManager::THE_PLAYER_DATA.iGemFormWatchingAds);
+    const std::string gems = std::to_string(TheDataManager::THE_PLAYER_DATA().iGemFormWatchingAds);
     switch (note) {
         case NOTE::NotEnoughtCoin:
             return "Not enough coins!\nGo to shop?";
@@ -132,7 +132,7 @@ std::string Note::TextOf(NOTE note) {
         case NOTE::TowerIsReady:
             return "This Tower is ready to use!";
         case NOTE::AddContent:
-            return m_strContent;
+            return m_strContent();
     }
     return {};
 }

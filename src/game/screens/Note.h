@@ -4,6 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "game/foundation/ManagerInstance.h"
 #include "game/hud/NoteID.h"
 
 namespace engine {
@@ -21,9 +23,14 @@ public:
     using NOTE = NoteID;
 
     // The notice last shown.
-    inline static NOTE eNote = NOTE::NotEnoughtCoin;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        NOTE eNote = NOTE::NotEnoughtCoin;
+        std::string m_strContent;
+    };
+    static NOTE& eNote() { return engine::State<Shared>().eNote; }
     // The free text of AddContent.
-    inline static std::string m_strContent;
+    static std::string& m_strContent() { return engine::State<Shared>().m_strContent; }
 
     engine::Ref<engine::Button> buBack;
     engine::Ref<engine::Button> buOk;
@@ -33,7 +40,7 @@ public:
     static void BuildScreen(engine::GameObject& screen);
 
     // The notice's controller once it has been shown; null before.
-    static Note* Instance() { return instance_.get(); }
+    static Note* Instance() { return ManagerInstance<Note>::Slot().get(); }
 
     static void ShowPopupNote(NOTE _note);
     static void ShowPopupNote(const std::string& _content);
@@ -53,8 +60,6 @@ protected:
 private:
     static void Hide();
     static void GiveFreeGems();
-
-    inline static engine::Ref<Note> instance_;
 };
 
 }  // namespace game

@@ -96,7 +96,7 @@ void Rate::ButtonYes() {
         case TYLE::HowAboutARating:
             engine::PlayerPrefs::SetString(kLikeKey, kLikeDone);
             engine::PlayerPrefs::Save();
-            TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkLikeMe);
+            TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM().LinkLikeMe);
             break;
     }
     Close();

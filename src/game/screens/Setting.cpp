@@ -92,10 +92,10 @@ void Setting::BuildScreen(engine::GameObject& screen) {
                                          "Report bug", [] { TheUIManager::ReportEmail(); });
     setting.buFacebook = AddSmallButton(
         frame, "buFacebook", 2, kLinkRow, "button_green", "Facebook",
-        [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkFacebook); });
+        [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM().LinkFacebook); });
     setting.buRateUs = AddSmallButton(
         frame, "buRateUs", 3, kLinkRow, "button_green", "Rate us",
-        [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM.LinkLikeMe); });
+        [] { TheUIManager::LoadLink(ThePlatformManager::MAIN_PLATFORM().LinkLikeMe); });
 
     setting.buMenu = AddSmallButton(frame, "buMenu", 0, kWayRow, "button_blue", "Menu",
                                     [] { GoTo(SCENE::Menu); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -10,7 +11,11 @@ namespace game {
 enum class ShopPanel : std::int32_t { Gems, PowerUps, Coins, Towers };
 
 struct ShopChoice {
-    inline static ShopPanel CHOOSE_PANEL = ShopPanel::Gems;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        ShopPanel CHOOSE_PANEL = ShopPanel::Gems;
+    };
+    static ShopPanel& CHOOSE_PANEL() { return engine::State<Shared>().CHOOSE_PANEL; }
 };
 
 }  // namespace game

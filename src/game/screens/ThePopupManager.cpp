@@ -27,7 +27,7 @@ std::size_t IndexOf(PopupID popUp) {
 }  // namespace
 
 void ThePopupManager::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<ThePopupManager>::Claim(*this)) {
         return;
     }
     if (gameObject().transform().parent() == nullptr) {
@@ -49,7 +49,7 @@ void ThePopupManager::RegisterScreen(POP_UP popUp, ScreenBuilder builder) {
     if (!IsDefined(popUp)) {
         return;
     }
-    builders_[IndexOf(popUp)] = std::move(builder);
+    builders_()[IndexOf(popUp)] = std::move(builder);
     if (ThePopupManager* popups = Instance()) {
         popups->BuildScreen(popUp);
     }
@@ -63,7 +63,7 @@ void ThePopupManager::BuildScreen(POP_UP popUp) {
     engine::GameObject& screen = ui_widgets::AddStretched(gameObject(), ToString(popUp));
     // Built inactive, so the screen's own components wake when it is first shown.
     screen.SetActive(false);
-    if (const ScreenBuilder& builder = builders_[IndexOf(popUp)]) {
+    if (const ScreenBuilder& builder = builders_()[IndexOf(popUp)]) {
         builder(screen);
     } else {
         PopupFrame::BuildPlain(screen, popUp);
@@ -138,16 +138,16 @@ void ThePopupManager::SetCameraForPopupCanvas(engine::Camera& /*camera*/) {
 }
 
 void ThePopupManager::RegisterPopup(POP_UP popUp) {
-    m_PopUps.push_back(popUp);
-    const bool matches = std::equal(m_PopUps.begin(), m_PopUps.end(), kAccessSequence.begin());
+    m_PopUps().push_back(popUp);
+    const bool matches = std::equal(m_PopUps().begin(), m_PopUps().end(), kAccessSequence.begin());
     if (!matches) {
-        m_PopUps.clear();
+        m_PopUps().clear();
         return;
     }
-    if (m_PopUps.size() < kAccessSequence.size()) {
+    if (m_PopUps().size() < kAccessSequence.size()) {
         return;
     }
-    m_PopUps.clear();
+    m_PopUps().clear();
     if (ThePopupManager* popups = Instance()) {
         if (engine::GameObject* about = popups->GetPopUp(POP_UP::AboutUs)) {
             about->SetActive(true);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/core/World.h"
 #include "game/battle/PopupID.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/ManagerInstance.h"
@@ -41,7 +42,7 @@ public:
         engine::Ref<engine::GameObject> objScreen;
     };
 
-    static ThePopupManager* Instance() { return instance_.get(); }
+    static ThePopupManager* Instance() { return ManagerInstance<ThePopupManager>::Get(); }
 
     // Replaces the default screen of the popup; the live layer rebuilds it at once.
     static void RegisterScreen(POP_UP popUp, ScreenBuilder builder);
@@ -76,9 +77,15 @@ private:
     void BuildScreen(POP_UP popUp);
     engine::Routine IeShow(POP_UP epopup, float _timeDelay);
 
-    inline static ManagerInstance<ThePopupManager> instance_;
-    inline static std::array<ScreenBuilder, EnumCount<PopupID>()> builders_;
-    inline static std::vector<POP_UP> m_PopUps;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        std::array<ScreenBuilder, EnumCount<PopupID>()> builders_;
+        std::vector<POP_UP> m_PopUps;
+    };
+    static std::array<ScreenBuilder, EnumCount<PopupID>()>& builders_() {
+        return engine::State<Shared>().builders_;
+    }
+    static std::vector<POP_UP>& m_PopUps() { return engine::State<Shared>().m_PopUps; }
 
     engine::Ref<engine::Canvas> m_CanvasOfPopup;
 };

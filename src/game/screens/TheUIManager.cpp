@@ -32,7 +32,7 @@ void ReportClick(const std::string& key) {
 }  // namespace
 
 void TheUIManager::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<TheUIManager>::Claim(*this)) {
         return;
     }
     engine::DontDestroyOnLoad(gameObject());
@@ -97,12 +97,12 @@ void TheUIManager::ShowPopup(PopupID ePopup) {
     }
     popups->Show(ePopup);
     engine::Debug::Log("Popup shown: " + ToString(ePopup));
-    popUp = ePopup;
+    popUp() = ePopup;
     TheEventManager::PostEvent(EventID::OPEN_UI_POPUP);
 }
 
 void TheUIManager::ShowPopup(ShopPanel _panel) {
-    ShopChoice::CHOOSE_PANEL = _panel;
+    ShopChoice::CHOOSE_PANEL() = _panel;
     ShowPopup(PopupID::Shop);
 }
 
@@ -125,7 +125,7 @@ bool TheUIManager::IsShowing(PopupID ePopup) {
 }
 
 void TheUIManager::LoadLink(const std::string& _link) {
-    const ThePlatformManager::PLATFORM& platform = ThePlatformManager::MAIN_PLATFORM;
+    const ThePlatformManager::PLATFORM& platform = ThePlatformManager::MAIN_PLATFORM();
     if (_link == platform.LinkLikeMe) {
         ReportClick("like_us");
     } else if (_link == platform.LinkFacebook) {
@@ -147,7 +147,7 @@ void TheUIManager::Contact() {
 void TheUIManager::OpenEmail(const std::string& analyticsKey, const std::string& subject) {
     ReportClick(analyticsKey);
     engine::Application::OpenURL(MailtoLink::Build(
-        ThePlatformManager::MAIN_PLATFORM.strEmailBugReport, subject, kEmailBody));
+        ThePlatformManager::MAIN_PLATFORM().strEmailBugReport, subject, kEmailBody));
 }
 
 void TheUIManager::OpenLeaderboardUI() {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 #include "game/battle/PopupID.h"
 #include "game/config/SceneNames.h"
 #include "game/foundation/ManagerInstance.h"
@@ -22,7 +23,7 @@ public:
     static constexpr float kSettleSeconds = 0.01f;
     static constexpr float kUncoverSeconds = 0.05f;
 
-    static TheUIManager* Instance() { return instance_.get(); }
+    static TheUIManager* Instance() { return ManagerInstance<TheUIManager>::Get(); }
 
     // Every scene change goes through here: the battle's speed never carries over and
     // no popup stays open. _isback only picks the click sound.
@@ -53,7 +54,11 @@ public:
     static void OpenAchievementUI();
 
     // The popup last opened through ShowPopup.
-    inline static PopupID popUp = PopupID::Setting;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        PopupID popUp = PopupID::Setting;
+    };
+    static PopupID& popUp() { return engine::State<Shared>().popUp; }
 
 protected:
     void Awake() override;
@@ -61,8 +66,6 @@ protected:
 private:
     engine::Routine IeLoadScene(TheEnumManager::SCENE eScene);
     static void OpenEmail(const std::string& analyticsKey, const std::string& subject);
-
-    inline static ManagerInstance<TheUIManager> instance_;
 };
 
 }  // namespace game

@@ -2,11 +2,12 @@
 
 #include <utility>
 
+#include "engine/core/World.h"
+
 namespace game {
 
 AdsManager& AdsManager::Instance() {
-    static AdsManager instance;
-    return instance;
+    return engine::State<AdsManager>();
 }
 
 bool AdsManager::RewardedIsAvailable() const {

@@ -11,6 +11,7 @@ class AdsManager {
 public:
     using RewardProgress = std::function<void(bool rewarded)>;
 
+    // The running world's adapter.
     static AdsManager& Instance();
 
     bool RewardedIsAvailable() const;
@@ -21,8 +22,6 @@ public:
     bool ShowRewarded(RewardProgress onComplete);
 
 private:
-    AdsManager() = default;
-
     bool _ready = false;
     RewardProgress _rewardProgress;
 };

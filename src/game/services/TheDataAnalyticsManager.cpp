@@ -86,7 +86,7 @@ static_assert(kDifficulties.size() == static_cast<std::size_t>(EnumCount<DIFFICU
 
 // The fields of the difficulty being played; null for a value outside DIFFICUFT.
 const Difficulty* PlayedDifficulty() {
-    const DIFFICUFT played = TheDataManager::THE_PLAYER_DATA.GAME_DIFFICUFT;
+    const DIFFICUFT played = TheDataManager::THE_PLAYER_DATA().GAME_DIFFICUFT;
     return IsDefined(played) ? &kDifficulties[static_cast<std::size_t>(played)] : nullptr;
 }
 
@@ -112,7 +112,7 @@ LEVEL_DIFFICIFT Balanced(LEVEL_DIFFICIFT step, float rate, const Difficulty& dif
 }  // namespace
 
 void TheDataAnalyticsManager::Awake() {
-    if (instance_.Claim(*this)) {
+    if (ManagerInstance<TheDataAnalyticsManager>::Claim(*this)) {
         engine::DontDestroyOnLoad(gameObject());
     }
 }
@@ -146,7 +146,7 @@ void TheDataAnalyticsManager::Init() {
 }
 
 void TheDataAnalyticsManager::GetDataFromStorage() {
-    const ThePlayerData& record = TheDataManager::THE_PLAYER_DATA;
+    const ThePlayerData& record = TheDataManager::THE_PLAYER_DATA();
     for (const Difficulty& difficulty : kDifficulties) {
         this->*difficulty.step = record.*difficulty.recordStep;
         this->*difficulty.played = record.*difficulty.recordPlayed;

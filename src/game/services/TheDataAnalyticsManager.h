@@ -16,7 +16,9 @@ class TheDataAnalyticsManager : public engine::Component {
 public:
     using LEVEL_DIFFICIFT = TheEnumManager::LEVEL_DIFFICIFT;
 
-    static TheDataAnalyticsManager* Instance() { return instance_.get(); }
+    static TheDataAnalyticsManager* Instance() {
+        return ManagerInstance<TheDataAnalyticsManager>::Get();
+    }
 
     // Copies of the player record's steps and counts, refreshed at every calculation.
     LEVEL_DIFFICIFT CURRENT_LEVEL_DIFFICUFT_MODE_NORMAL = LEVEL_DIFFICIFT::Level_1;
@@ -63,7 +65,6 @@ protected:
     void OnDisable() override;
 
 private:
-    inline static ManagerInstance<TheDataAnalyticsManager> instance_;
 };
 
 }  // namespace game

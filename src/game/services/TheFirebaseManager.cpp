@@ -10,7 +10,7 @@ using Self = TheFirebaseManager;
 }
 
 void TheFirebaseManager::Awake() {
-    if (instance_.Claim(*this)) {
+    if (ManagerInstance<TheFirebaseManager>::Claim(*this)) {
         engine::DontDestroyOnLoad(gameObject());
     }
 }

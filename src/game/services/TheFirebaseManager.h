@@ -13,7 +13,7 @@ namespace game {
 // One persistent object, listening to the start and end of battles while active.
 class TheFirebaseManager : public engine::Component {
 public:
-    static TheFirebaseManager* Instance() { return instance_.get(); }
+    static TheFirebaseManager* Instance() { return ManagerInstance<TheFirebaseManager>::Get(); }
 
     void Init() {}
     void PostEvent_StartLevel() {}
@@ -36,7 +36,6 @@ protected:
     void OnDisable() override;
 
 private:
-    inline static ManagerInstance<TheFirebaseManager> instance_;
 };
 
 }  // namespace game

@@ -17,23 +17,23 @@ constexpr std::int32_t kScorePerStar = 500;
 }  // namespace
 
 TheGooglePlayServicesManager& TheGooglePlayServicesManager::Instance() {
-    if (instance_.get() == nullptr) {
+    if (ManagerInstance<TheGooglePlayServicesManager>::Get() == nullptr) {
         auto& manager = engine::GameObject::Create("TheGooglePlayServicesManager")
                             .AddComponent<TheGooglePlayServicesManager>();
         // Inside a scene build Awake waits for the whole tree; claim now all the same.
-        instance_.Claim(manager);
+        ManagerInstance<TheGooglePlayServicesManager>::Claim(manager);
     }
-    return *instance_.get();
+    return *ManagerInstance<TheGooglePlayServicesManager>::Get();
 }
 
 void TheGooglePlayServicesManager::Awake() {
-    if (instance_.Claim(*this)) {
+    if (ManagerInstance<TheGooglePlayServicesManager>::Claim(*this)) {
         engine::DontDestroyOnLoad(gameObject());
     }
 }
 
 void TheGooglePlayServicesManager::OnEnable() {
-    if (instance_.get() != this) {
+    if (ManagerInstance<TheGooglePlayServicesManager>::Get() != this) {
         return;  // a duplicate would add every score twice
     }
     TheEventManager::SubscribeOnGameWinning(MakeHandler(this, &Self::GameWinning));

@@ -45,7 +45,6 @@ protected:
     void OnDisable() override;
 
 private:
-    inline static ManagerInstance<TheGooglePlayServicesManager> instance_;
 };
 
 }  // namespace game

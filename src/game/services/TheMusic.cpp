@@ -29,7 +29,7 @@ engine::AudioSourceDef MusicPlayer() {
 }  // namespace
 
 void TheMusic::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<TheMusic>::Claim(*this)) {
         return;
     }
     engine::DontDestroyOnLoad(gameObject());

@@ -23,7 +23,7 @@ public:
     // The stored switch: "mute" or "no"; anything else reads as not muted.
     static constexpr const char* kMuteKey = "music";
 
-    static TheMusic* Instance() { return instance_.get(); }
+    static TheMusic* Instance() { return ManagerInstance<TheMusic>::Get(); }
 
     // Entry 0 is the opening track; the others are the random picks. A missing
     // asset leaves a null entry, which plays nothing.
@@ -46,8 +46,6 @@ protected:
 
 private:
     engine::Ref<engine::AudioSource> m_AudioSource;
-
-    inline static ManagerInstance<TheMusic> instance_;
 };
 
 }  // namespace game

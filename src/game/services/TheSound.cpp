@@ -28,7 +28,7 @@ engine::AudioSourceDef EffectsPlayer() {
 }  // namespace
 
 void TheSound::Awake() {
-    if (!instance_.Claim(*this)) {
+    if (!ManagerInstance<TheSound>::Claim(*this)) {
         return;
     }
     engine::DontDestroyOnLoad(gameObject());

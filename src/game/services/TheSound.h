@@ -31,7 +31,7 @@ public:
     // The stored switch: "mute" or "no"; anything else reads as not muted.
     static constexpr const char* kMuteKey = "sound";
 
-    static TheSound* Instance() { return instance_.get(); }
+    static TheSound* Instance() { return ManagerInstance<TheSound>::Get(); }
     // The effect through the running sound manager; before the game has one (a
     // test that does not boot it) nothing plays.
     static void Play(SOUND_IN_GAME eSound);
@@ -63,8 +63,6 @@ private:
     void LoadSoundTable();
 
     engine::Ref<engine::AudioSource> m_AudioSource;
-
-    inline static ManagerInstance<TheSound> instance_;
 };
 
 }  // namespace game

@@ -70,7 +70,7 @@ void Shop::Start() {
 
 void Shop::OnEnable() {
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
-    CallPanel(CHOOSE_PANEL);
+    CallPanel(CHOOSE_PANEL());
     if (LIST_PANEL.size() > kCoinsTab && LIST_PANEL[kCoinsTab].buButton) {
         LIST_PANEL[kCoinsTab].buButton->gameObject().SetActive(
             TheUIManager::isLoadingScene(SCENE::Gameplay));
@@ -113,8 +113,8 @@ void Shop::CallPanel(PANEL _panel) {
 }
 
 void Shop::OnPopupOpened() {
-    if (TheUIManager::popUp == PopupID::Shop && CHOOSE_PANEL != m_CurrentPanel) {
-        CallPanel(CHOOSE_PANEL);
+    if (TheUIManager::popUp() == PopupID::Shop && CHOOSE_PANEL() != m_CurrentPanel) {
+        CallPanel(CHOOSE_PANEL());
     }
 }
 

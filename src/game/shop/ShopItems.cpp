@@ -23,7 +23,7 @@ using KIND_OF_SHOP = TheEnumManager::KIND_OF_SHOP;
 
 std::int32_t ChargesHeld(const ShopData& pack) {
     const auto skill = TheEnumManager::ConverStringToEnum_Skill(pack.strId);
-    const std::int32_t held = TheDataManager::THE_PLAYER_DATA.GetNumberOfSkill(skill);
+    const std::int32_t held = TheDataManager::THE_PLAYER_DATA().GetNumberOfSkill(skill);
     return held < 0 ? 0 : held;
 }
 

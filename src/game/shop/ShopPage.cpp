@@ -56,7 +56,7 @@ void SetButtonText(const engine::Ref<engine::Button>& button, std::string text) 
 }
 
 bool CanAfford(std::int32_t priceGem) {
-    return TheDataManager::THE_PLAYER_DATA.iPlayerGem >= priceGem;
+    return TheDataManager::THE_PLAYER_DATA().iPlayerGem >= priceGem;
 }
 
 void RefuseForGems(bool withSound) {

@@ -25,7 +25,7 @@ namespace {
 using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
 
 bool Unlocked(const MyTowerData& tower) {
-    return TheDataManager::THE_PLAYER_DATA.CheckUnlockTower(tower.eTower);
+    return TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(tower.eTower);
 }
 
 }  // namespace
@@ -71,8 +71,8 @@ void ShopTowerAndWeapon::TRACK_TOWER::ShowInfo() {
 }
 
 void ShopTowerAndWeapon::Awake() {
-    if (!instance_) {
-        instance_ = *this;
+    if (!ManagerInstance<ShopTowerAndWeapon>::Slot()) {
+        ManagerInstance<ShopTowerAndWeapon>::Slot() = *this;
     }
 }
 

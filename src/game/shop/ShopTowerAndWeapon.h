@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "game/config/TowerKinds.h"
+#include "game/foundation/ManagerInstance.h"
 #include "game/towers/MyTowerData.h"
 
 namespace engine {
@@ -45,7 +46,9 @@ public:
         void ShowInfo();
     };
 
-    static ShopTowerAndWeapon* Instance() { return instance_.get(); }
+    static ShopTowerAndWeapon* Instance() {
+        return ManagerInstance<ShopTowerAndWeapon>::Slot().get();
+    }
 
     // The purchase board, its buy button (its text is the price) and its close button.
     engine::Ref<engine::GameObject> objScreenBuy;
@@ -73,8 +76,6 @@ private:
     void ShowBoard(const std::shared_ptr<MyTowerData>& tower);
     void HideBoard();
     void InitRows();
-
-    inline static engine::Ref<ShopTowerAndWeapon> instance_;
 };
 
 }  // namespace game

@@ -46,7 +46,7 @@ std::int32_t ButtonSkill::Stored() const {
     if (IsUnlimited()) {
         return 1;
     }
-    return skill == SKILL::Null ? 0 : TheDataManager::THE_PLAYER_DATA.GetNumberOfSkill(skill);
+    return skill == SKILL::Null ? 0 : TheDataManager::THE_PLAYER_DATA().GetNumberOfSkill(skill);
 }
 
 void ButtonSkill::SetStored(std::int32_t charges) {

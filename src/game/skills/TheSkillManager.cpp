@@ -44,7 +44,7 @@ TheEventManager::ACTION RefreshOnBoardEvent(TheSkillManager* self) {
 }  // namespace
 
 void TheSkillManager::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<TheSkillManager>::Claim(*this);
 }
 
 void TheSkillManager::Start() {
@@ -203,15 +203,15 @@ engine::Routine TheSkillManager::FireFromSky(int count, engine::Vector2 point) {
 }
 
 void TheSkillManager::CallUserSkill_Freeze(engine::Vector2 point) {
-    EnemySkillEvents::OnUsedSkillFreeze.Post(point);
+    EnemySkillEvents::OnUsedSkillFreeze().Post(point);
 }
 
 void TheSkillManager::CallUserSkill_MineOnRoad(engine::Vector2 point) {
-    EnemySkillEvents::OnUsedSkillMineOnRoad.Post(point);
+    EnemySkillEvents::OnUsedSkillMineOnRoad().Post(point);
 }
 
 void TheSkillManager::CallUserSkill_BoomFroomSky(engine::Vector2 point) {
-    EnemySkillEvents::OnUserSkillBoomFromSky.Post(point);
+    EnemySkillEvents::OnUserSkillBoomFromSky().Post(point);
 }
 
 }  // namespace game

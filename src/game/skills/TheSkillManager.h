@@ -35,7 +35,7 @@ public:
     // A fire lands this far at most from the tapped point, sideways and up or down.
     static constexpr engine::Vector2 kFireSpread{1.0f, 0.5f};
 
-    static TheSkillManager* Instance() { return instance_.get(); }
+    static TheSkillManager* Instance() { return ManagerInstance<TheSkillManager>::Get(); }
 
     SKILL currentSkill = SKILL::Null;
     // One per skill, set on the board.
@@ -72,8 +72,6 @@ private:
     void CreateAt(const std::string& objTemplate, engine::Vector2 point) const;
 
     std::map<SKILL, engine::Ref<ButtonSkill>> _btnMap;
-
-    inline static ManagerInstance<TheSkillManager> instance_;
 };
 
 }  // namespace game

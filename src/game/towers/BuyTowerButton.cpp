@@ -51,7 +51,7 @@ void BuyTowerButton::OnCoinsAmountChange(std::int32_t /*coins*/) {
 }
 
 bool BuyTowerButton::Unlocked() const {
-    return _data && TheDataManager::THE_PLAYER_DATA.CheckUnlockTower(_data->eTower);
+    return _data && TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(_data->eTower);
 }
 
 bool BuyTowerButton::EnoughMoney() const {

@@ -57,7 +57,7 @@ void TheButtonTower::ShowUpgradeOrSellBoard(engine::GameObject& towerObject) {
 }
 
 void TheButtonTower::Awake() {
-    instance_.Claim(*this);
+    ManagerInstance<TheButtonTower>::Claim(*this);
 }
 
 void TheButtonTower::Start() {
@@ -125,11 +125,11 @@ void TheButtonTower::CONFIG_BUTTON::Init() const {
 
 void TheButtonTower::CONFIG_BUTTON::BuyTower() const {
     TheLevel* level = TheLevel::Instance();
-    engine::GameObject* placement = OBJ_BUILD_POS.get();
+    engine::GameObject* placement = OBJ_BUILD_POS().get();
     if (level == nullptr || placement == nullptr) {
         return;
     }
-    if (!TheDataManager::THE_PLAYER_DATA.CheckUnlockTower(eTowerKind)) {
+    if (!TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(eTowerKind)) {
         TheSound::Play(SoundInGame::ui_click_back);
         return;
     }
@@ -182,11 +182,11 @@ void TheButtonTower::ShowBoard(Board board, bool animate) {
 }
 
 void TheButtonTower::SetSelectedTower(Tower& tower) {
-    SELECTED_TOWER = &tower;
+    SELECTED_TOWER() = &tower;
 }
 
 void TheButtonTower::SetTowerPosToBuild(engine::GameObject& placement) {
-    OBJ_BUILD_POS = &placement;
+    OBJ_BUILD_POS() = &placement;
 }
 
 bool TheButtonTower::IsShowing() const {
@@ -230,7 +230,7 @@ void TheButtonTower::ShowSmock(engine::Vector3 at) {
 }
 
 void TheButtonTower::RefreshUpgradeButtonState(std::int32_t /*coinsNow*/) {
-    Tower* tower = SELECTED_TOWER.get();
+    Tower* tower = SELECTED_TOWER().get();
     if (tower == nullptr || !buUpgradeTower || !buUpgradeTower->gameObject().activeInHierarchy()) {
         return;
     }
@@ -267,7 +267,7 @@ void TheButtonTower::SetUpgradeButtonUsable(bool usable, engine::Color textColou
 }
 
 void TheButtonTower::UpgradeTower(Properties properties) {
-    Tower* tower = SELECTED_TOWER.get();
+    Tower* tower = SELECTED_TOWER().get();
     if (tower == nullptr) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/World.h"
 #include "game/battle/BattleContext.h"
 #include "game/config/TowerKinds.h"
 #include "game/foundation/ManagerInstance.h"
@@ -52,7 +53,7 @@ public:
         void BuyTower() const;
     };
 
-    static TheButtonTower* Instance() { return instance_.get(); }
+    static TheButtonTower* Instance() { return ManagerInstance<TheButtonTower>::Get(); }
 
     // The skills, the HUD and the tower panel that the faces reach; set in the scene.
     BattleContext context;
@@ -69,8 +70,15 @@ public:
     std::string btnMax = "button_max";
 
     // What the faces act on; they keep their last values while the board is hidden.
-    inline static engine::Ref<Tower> SELECTED_TOWER;
-    inline static engine::Ref<engine::GameObject> OBJ_BUILD_POS;
+    // Kept in the running world's state, so a new world starts afresh.
+    struct Shared {
+        engine::Ref<Tower> SELECTED_TOWER;
+        engine::Ref<engine::GameObject> OBJ_BUILD_POS;
+    };
+    static engine::Ref<Tower>& SELECTED_TOWER() { return engine::State<Shared>().SELECTED_TOWER; }
+    static engine::Ref<engine::GameObject>& OBJ_BUILD_POS() {
+        return engine::State<Shared>().OBJ_BUILD_POS;
+    }
 
     void HideBoards() override;
     void ShowBuyBoard(engine::GameObject& placement) override;
@@ -102,8 +110,6 @@ private:
     // The Smock pool effect at a point, when the pool has one.
     static void ShowSmock(engine::Vector3 at);
     void SetUpgradeButtonUsable(bool usable, engine::Color textColour);
-
-    inline static ManagerInstance<TheButtonTower> instance_;
 };
 
 }  // namespace game

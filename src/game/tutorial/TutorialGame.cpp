@@ -33,7 +33,7 @@ void TutorialGame::TryStartTutorial() {
     const std::vector<TutorialStep*> steps =
         gameObject().GetComponentsInChildren<TutorialStep>(true);
     if (!IsComplete()) {
-        if (TheDataManager::THE_PLAYER_DATA.iCurrentLevel <= kLastLevelWithTutorial) {
+        if (TheDataManager::THE_PLAYER_DATA().iCurrentLevel <= kLastLevelWithTutorial) {
             StartTutorial(steps);
             return;
         }
