@@ -58,7 +58,9 @@ TEST(EnemyTemplatesTest, AMalformedLookNamesItsFileAndField) {
         const char* message;
     };
     const Case cases[] = {
-        {"{ \"sprite\": ", "Enemies/x.json: not valid JSON"},
+        {"{ \"sprite\": ", "Enemies/x.json: line 1, column 13: not valid JSON"},
+        {"{ \"sprite\": \"a\", \"scale\": 1e309 }",
+         "Enemies/x.json: (file): number overflow parsing '1e309'"},
         {"[1, 2]", "Enemies/x.json: field \"(file)\" must be a JSON object"},
         {"{ \"tint\": \"#ffffff\" }", "Enemies/x.json: field \"sprite\" is missing"},
         {"{ \"sprite\": \"\" }", "Enemies/x.json: field \"sprite\" must be a non-empty text"},

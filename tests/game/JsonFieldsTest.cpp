@@ -66,3 +66,55 @@ TEST(JsonFieldsTest, TheEdgesOfTheRangesAreAccepted) {
 }
 
 }  // namespace
+
+// Every fault of a whole document, whatever raised it, comes back as one error; none
+// escapes as an exception, overflows the stack or fills a message with the whole value.
+TEST(JsonFieldsTest, ADocumentFaultIsReturnedNeverThrown) {
+    const auto fault = [](
+                           const std::string& text,
+                           const std::function<void(const json&)>& read = [](const json&) {}) {
+        return fields::ReadDocument(text, read);
+    };
+    struct Case {
+        std::string text;
+        std::string field;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"[1e309, 0]", "(file)", "number overflow parsing '1e309'"},
+        {"[1,\n 2", "line 2, column 3", "not valid JSON"},
+        {std::string(33, '[') + std::string(33, ']'), "line 1, column 33",
+         "nested deeper than 32 levels"},
+        // Brackets inside a text are no nesting.
+        {"\"" + std::string(40, '[') + "\\\"[\"", "", ""},
+        {std::string(fields::kMaxDocumentBytes + 1, ' '), "(file)",
+         "1048577 bytes, more than the 1048576 an authored file may have"},
+    };
+    for (const Case& c : cases) {
+        const auto error = fault(c.text);
+        if (c.field.empty()) {
+            EXPECT_FALSE(error) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(error) << c.text.substr(0, 40);
+        EXPECT_EQ(error->field, c.field);
+        EXPECT_EQ(error->problem, c.problem);
+        EXPECT_TRUE(error->inText);
+    }
+    EXPECT_FALSE(fault(std::string(32, '[') + std::string(32, ']')));
+
+    // A reader's own fault, and a library exception raised while reading.
+    const auto field = fault("{}", [](const json&) { fields::Fail("a.b", "is wrong"); });
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->field, "a.b");
+    EXPECT_FALSE(field->inText);
+    const auto library = fault("{}", [](const json& document) { (void)document.at("x"); });
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->problem, "key 'x' not found");
+}
+
+TEST(JsonFieldsTest, AnExcerptIsShortAndSurvivesBadText) {
+    EXPECT_EQ(fields::Excerpt(json(5)), "5");
+    EXPECT_EQ(fields::Excerpt(json(std::string(100, 'a'))), "\"" + std::string(39, 'a') + "...");
+    EXPECT_EQ(fields::Excerpt(json(std::string("\xff"))), "\"\xEF\xBF\xBD\"");
+}

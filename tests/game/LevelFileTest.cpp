@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/battle/LevelFile.h"
+#include "game/config/JsonFields.h"
 
 namespace {
 
@@ -90,6 +91,10 @@ TEST(LevelFile, AFaultNamesItsField) {
         {"not JSON", Replace(m, "\"TowerPos\": []", "\"TowerPos\": [,]"), "line 5, column 16",
          "not valid JSON"},
         {"not an object", "[1, 2]", "(file)", "JSON object"},
+        {"a number beyond a double", Replace(m, "\"TowerPos\": []", "\"TowerPos\": [[1e309, 0]]"),
+         "(file)", "number overflow parsing '1e309'"},
+        {"a file far too large", m + std::string(game::json_fields::kMaxDocumentBytes, ' '),
+         "(file)", "an authored file may have"},
         {"a misspelt field", Replace(m, "{", "{ \"iMAX_WAVE\": 3,"), "iMAX_WAVE", "unknown field"},
         {"a missing list", Replace(m, "\"TowerPos\": []", "\"ground\": \"g\""), "TowerPos",
          "missing"},

@@ -183,7 +183,8 @@ TEST_F(PlatformManagerTest, AMalformedProfileIsNamedAndTheDefaultsStay) {
         const char* profile;
         const char* problem;
     } cases[] = {
-        {R"({"CHOOSING_MODE": "Release", )", "parse error at line 1"},
+        {R"({"CHOOSING_MODE": "Release", )", "line 1, column 30: not valid JSON"},
+        {R"({"LEVEL_TESTTING": 1e309})", "(file): number overflow parsing '1e309'"},
         {R"([])", "the document must be an object"},
         {R"({"CHOOSING_PLATFORM": "Andriod"})",
          R"(CHOOSING_PLATFORM must be one of Android, iOS, not "Andriod")"},
@@ -200,6 +201,10 @@ TEST_F(PlatformManagerTest, AMalformedProfileIsNamedAndTheDefaultsStay) {
          "LIST_PLATFORM[0].LinkLikeMe must be a text, not 5"},
         {R"({"LIST_PLATFORM": [{"eGame": "Android", "LinkLikMe": "https://a.example"}]})",
          "LIST_PLATFORM[0].LinkLikMe is not a field of a platform entry"},
+        // A long value is shown as a short excerpt.
+        {R"({"CHOOSING_MODE": [1111111111, 2222222222, 3333333333, 4444444444]})",
+         "CHOOSING_MODE must be one of Testting, Release, not "
+         "[1111111111,2222222222,3333333333,444444..."},
         // Good values before the fault are not half taken.
         {R"({"CHOOSING_MODE": "Testting", "LEVEL_TESTTING": 9, "CHOOSING_PLATFORM": "iOS",
             "LIST_PLATFORM": [{"eGame": "iOS", "LinkLikeMe": "https://i.example"}, 3]})",

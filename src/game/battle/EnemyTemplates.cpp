@@ -184,15 +184,15 @@ std::string EnemyTemplates::TemplatePath(ENEMY eEnemy) {
 
 std::variant<EnemyLook, std::string> EnemyTemplates::ParseLook(std::string_view fileName,
                                                                std::string_view text) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        return std::string(fileName) + ": not valid JSON";
+    EnemyLook look;
+    const std::optional<JsonFieldError> fault =
+        json_fields::ReadDocument(text, [&look](const json& root) { look = ReadLook(root); });
+    if (fault) {
+        const std::string where =
+            fault->inText ? fault->field + ": " : "field \"" + fault->field + "\" ";
+        return std::string(fileName) + ": " + where + fault->problem;
     }
-    try {
-        return ReadLook(root);
-    } catch (const JsonFieldError& fault) {
-        return std::string(fileName) + ": field \"" + fault.field + "\" " + fault.problem;
-    }
+    return look;
 }
 
 std::variant<EnemyLook, std::string> EnemyTemplates::LoadLook(ENEMY eEnemy) {

@@ -164,48 +164,27 @@ void ReadField(const std::string& key, const json& value, LevelDefinition& level
     }
 }
 
-// "line L, column C" of a byte offset (both from 1).
-std::string TextPosition(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    std::size_t column = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 }  // namespace
 
 std::variant<LevelDefinition, LevelError> LevelFile::Parse(std::string_view text) {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::parse_error& error) {
-        // The parser reports the byte after the fault; point at the fault itself.
-        const std::size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-        return LevelError{TextPosition(text, offset), "not valid JSON"};
-    }
-    if (!document.is_object()) {
-        return LevelError{"(file)", "must be a JSON object { ... }"};
-    }
     LevelDefinition level;
-    try {
-        for (const char* required :
-             {"LIST_CONFIG_ENEMY_FOR_LEVEL", "ROADS", "MARK_GROUP", "TowerPos"}) {
-            if (!document.contains(required)) {
-                Fail(required, "is missing");
+    const std::optional<JsonFieldError> fault =
+        json_fields::ReadDocument(text, [&level](const json& document) {
+            if (!document.is_object()) {
+                Fail("(file)", "must be a JSON object { ... }");
             }
-        }
-        for (const auto& [key, value] : document.items()) {
-            ReadField(key, value, level);
-        }
-    } catch (const JsonFieldError& fault) {
-        return LevelError{fault.field, fault.problem};
+            for (const char* required :
+                 {"LIST_CONFIG_ENEMY_FOR_LEVEL", "ROADS", "MARK_GROUP", "TowerPos"}) {
+                if (!document.contains(required)) {
+                    Fail(required, "is missing");
+                }
+            }
+            for (const auto& [key, value] : document.items()) {
+                ReadField(key, value, level);
+            }
+        });
+    if (fault) {
+        return LevelError{fault->field, fault->problem};
     }
     return level;
 }

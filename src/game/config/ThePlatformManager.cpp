@@ -1,6 +1,5 @@
 #include "game/config/ThePlatformManager.h"
 
-#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -51,6 +50,15 @@ constexpr std::pair<std::string_view, std::string PLATFORM::*> kTextFields[] = {
     {"strEmailBugReport", &PLATFORM::strEmailBugReport},
 };
 
+std::string PLATFORM::*TextField(std::string_view name) {
+    for (const auto& [known, field] : kTextFields) {
+        if (known == name) {
+            return field;
+        }
+    }
+    return nullptr;
+}
+
 bool IsLevelNumber(std::int64_t level) {
     return level >= 1 && level < kLevelNumberLimit;
 }
@@ -71,12 +79,12 @@ E ReadEnum(const json& value, const std::string& where) {
             return *parsed;
         }
     }
-    Fail(where, "must be one of " + NameList<E>() + ", not " + value.dump());
+    Fail(where, "must be one of " + NameList<E>() + ", not " + json_fields::Excerpt(value));
 }
 
 std::string ReadText(const json& value, const std::string& where) {
     if (!value.is_string()) {
-        Fail(where, "must be a text, not " + value.dump());
+        Fail(where, "must be a text, not " + json_fields::Excerpt(value));
     }
     return value.get<std::string>();
 }
@@ -87,12 +95,12 @@ std::int32_t ReadLevel(const json& value, const std::string& where) {
             return static_cast<std::int32_t>(level);
         }
     }
-    Fail(where, "must be a level number from 1 to 999, not " + value.dump());
+    Fail(where, "must be a level number from 1 to 999, not " + json_fields::Excerpt(value));
 }
 
 void RequireObject(const json& value, const std::string& where) {
     if (!value.is_object()) {
-        Fail(where, "must be an object, not " + value.dump());
+        Fail(where, "must be an object, not " + json_fields::Excerpt(value));
     }
 }
 
@@ -108,12 +116,11 @@ PLATFORM ReadPlatform(const json& entry, const std::string& where) {
             platform.eGame = ReadEnum<GAME>(value, at);
             continue;
         }
-        const auto* field = std::find_if(std::begin(kTextFields), std::end(kTextFields),
-                                         [&](const auto& known) { return known.first == key; });
-        if (field == std::end(kTextFields)) {
+        std::string PLATFORM::*field = TextField(key);
+        if (field == nullptr) {
             Fail(at, "is not a field of a platform entry");
         }
-        platform.*(field->second) = ReadText(value, at);
+        platform.*field = ReadText(value, at);
     }
     return platform;
 }
@@ -141,6 +148,16 @@ void ReadProfile(const json& profile, SceneValues& values) {
     }
 }
 
+// Reads the profile's text over `values`; what is wrong with it, if anything.
+std::optional<std::string> ReadProfileText(std::string_view text, SceneValues& values) {
+    const std::optional<JsonFieldError> fault = json_fields::ReadDocument(
+        text, [&values](const json& profile) { ReadProfile(profile, values); });
+    if (!fault) {
+        return std::nullopt;
+    }
+    return fault->field + (fault->inText ? ": " : " ") + fault->problem;
+}
+
 // The values of the profile resource over `defaults`; the defaults alone (and one
 // log line) when the resource is missing or malformed.
 SceneValues LoadProfile(SceneValues defaults) {
@@ -156,25 +173,22 @@ SceneValues LoadProfile(SceneValues defaults) {
     if (!text) {
         return defaults;  // the reason is already logged
     }
-    std::string problem;
-    try {
-        SceneValues read = defaults;
-        ReadProfile(json::parse(*text), read);
+    SceneValues read = defaults;
+    const std::optional<std::string> problem = ReadProfileText(*text, read);
+    if (!problem) {
         return read;
-    } catch (const json::exception& error) {
-        // "[json.exception.parse_error.101] parse error at line 3, ..." without the tag.
-        const std::string_view what = error.what();
-        const std::size_t tagEnd = what.find("] ");
-        problem = std::string(tagEnd == std::string_view::npos ? what : what.substr(tagEnd + 2));
-    } catch (const JsonFieldError& error) {
-        problem = error.field + " " + error.problem;
     }
-    engine::Debug::LogError(file->string() + ": " + problem +
+    engine::Debug::LogError(file->string() + ": " + *problem +
                             "; the build keeps its default platform profile");
     return defaults;
 }
 
 }  // namespace
+
+std::optional<std::string> ThePlatformManager::ProfileFault(std::string_view text) {
+    SceneValues values{};
+    return ReadProfileText(text, values);
+}
 
 void ThePlatformManager::Awake() {
     // A duplicate still copies the profile below, as the first one did.

@@ -46,6 +46,10 @@ public:
 
     static ThePlatformManager* Instance() { return ManagerInstance<ThePlatformManager>::Get(); }
 
+    // What is wrong with a profile's text ("LIST_PLATFORM[1] has no eGame"), as start-up
+    // would log it; nothing for a profile the build can use.
+    static std::optional<std::string> ProfileFault(std::string_view text);
+
     GAME CHOOSING_PLATFORM = GAME::Android;
     MODE CHOOSING_MODE = MODE::Release;
     // The length of the unbroken run of level templates numbered from 1.
