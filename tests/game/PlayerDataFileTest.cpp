@@ -89,7 +89,7 @@ ThePlayerData FullRecord() {
     r.UnlockTower_Archer = r.UnlockTower_Mage = r.UnlockTower_Cannonner = true;
     r.UnlockTower_Gunner = true;
     r.iPlayerCoin = 201;
-    r.iPlayerGem = -81;
+    r.iPlayerGem = 81;
     r.iCurrentLevel = 14;
     r.LIST_STAR_NORMAL = {3, 2, 1, 3};
     r.LIST_STAR_HARD = {1, 0, 2, 0};
@@ -270,6 +270,14 @@ TEST(PlayerDataXmlTest, DocumentsThatAreNotARecordAreRefused) {
              "<CURRENT_LEVEL_DIFFICUFT_MODE_HARD>Level_11</CURRENT_LEVEL_DIFFICUFT_MODE_HARD>"),
          "Level_11"},
         {Document("<LIST_STAR_HARD><int>1</int><int>x</int></LIST_STAR_HARD>"), "LIST_STAR_HARD"},
+        // Two copies of a field: which one is the record's cannot be told.
+        {Document("<iPlayerGem>3</iPlayerGem><iPlayerGem>900</iPlayerGem>"),
+         "element iPlayerGem (line 2) appears a second time"},
+        // Amounts the game never writes, whose sums would wrap.
+        {Document("<iPlayerGem>-1</iPlayerGem>"), "iPlayerGem (line 2) holds \"-1\""},
+        {Document("<LIST_STAR_NORMAL><int>4</int></LIST_STAR_NORMAL>"), "holds \"4\""},
+        {Document("<iPlayerGem>" + std::string(100, '7') + "</iPlayerGem>"),
+         "holds \"" + std::string(40, '7') + "...\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xml);
@@ -335,6 +343,14 @@ TEST_F(PlayerDataFileTest, RecordThatCouldNotBeReadBackIsNotSaved) {
         EXPECT_FALSE(PlayerDataFile::Save(record, path_));
     }
     EXPECT_TRUE(harness_.Logged("LIST_ID_OF_ARCHIVEMENT item 2 is not UTF-8 or holds a character"));
+    // Amounts the reader refuses, so a save never turns itself into a damaged file.
+    ThePlayerData negative = FullRecord();
+    negative.iPlayerGem = -1;
+    EXPECT_FALSE(PlayerDataFile::Save(negative, path_));
+    EXPECT_TRUE(harness_.Logged("iPlayerGem holds -1, below 0"));
+    ThePlayerData fourStars = FullRecord();
+    fourStars.LIST_STAR_HARD[0] = 4;
+    EXPECT_FALSE(PlayerDataFile::Save(fourStars, path_));
     EXPECT_EQ(PlayerDataFile::Load(path_).record, FullRecord());
 }
 

@@ -11,6 +11,7 @@
 #include "game/battle/TimeLife.h"
 #include "game/battle/WorldBar.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/services/TheSound.h"
 
@@ -209,7 +210,7 @@ void Enemy::ReduceHP(std::int32_t _damage) {
             ShowEffect(ITEMS_POOLING::BloodOfEnemy, body->transform().position())) {
         objBloodEff = blood;
     }
-    m_enemyData.iHP -= _damage;
+    m_enemyData.iHP = saturating::Subtract(m_enemyData.iHP, _damage);
     if (WorldBar* bar = _hpBar.get()) {
         bar->SetValue(static_cast<float>(m_enemyData.iHP) / static_cast<float>(m_enemyData.iMaxHp));
     }

@@ -5,6 +5,7 @@
 
 #include "game/battle/MathGame.h"
 #include "game/config/ThePlayerData.h"
+#include "game/foundation/SaturatingMath.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ std::optional<float> ActiveReduction(const UpgradeLookup& upgrades, UPGRADE upgr
 }
 
 std::int32_t Scaled(float factor, std::int32_t value) {
-    return static_cast<std::int32_t>(factor * static_cast<float>(value));
+    return saturating::Truncated(factor * static_cast<float>(value));
 }
 
 }  // namespace
@@ -99,7 +100,7 @@ void EnemyData::ConfigEnemyDataWithUpgradeSystem(const UpgradeLookup& upgrades) 
 
 void EnemyData::ConfigEnemyDataWithLevel(std::int32_t currentLevel, std::int32_t currentWave,
                                          std::int32_t maxWave) {
-    const std::int32_t base = iHP + MathGame::GetHpFollowTheLevel(currentLevel);
+    const std::int32_t base = saturating::Add(iHP, MathGame::GetHpFollowTheLevel(currentLevel));
     std::int32_t hp = MathGame::GetHpFollowTheWave(currentWave, maxWave, base);
     if (bBoss && hp < kBossMinimumHp) {
         hp = kBossMinimumHp;

@@ -16,6 +16,7 @@
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/battle/WaveShape.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/services/TheSound.h"
@@ -261,12 +262,12 @@ bool TheLevel::TrySpend(std::int32_t price) {
         TheEventManager::CoinsShort().Post();
         return false;
     }
-    iOriginalCoin.SetValue(iOriginalCoin.Value() - price);
+    iOriginalCoin.SetValue(saturating::Subtract(iOriginalCoin.Value(), price));
     return true;
 }
 
 void TheLevel::Earn(std::int32_t coins) {
-    iOriginalCoin.SetValue(iOriginalCoin.Value() + coins);
+    iOriginalCoin.SetValue(saturating::Add(iOriginalCoin.Value(), coins));
 }
 
 void TheLevel::TakeHeart() {

@@ -9,6 +9,7 @@
 #include "game/config/PlayerRecord.h"
 #include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/scenes/MainCode_Menu.h"
 
@@ -106,9 +107,10 @@ void TheCheckInGiftManager::ReturnGift(Gift _gift) {
     const GIFT_ELE& gift = LIST_GIFT[static_cast<std::size_t>(_gift)];
     ThePlayerData& player = PlayerRecord::Change();
     if (gift.eKindOfGift == KIND_OF_GIFT::Gifl_Is_Skill) {
-        player.SetNumberOfSkill(gift.eSkill, player.GetNumberOfSkill(gift.eSkill) + gift.iValue);
+        player.SetNumberOfSkill(gift.eSkill,
+                                saturating::Add(player.GetNumberOfSkill(gift.eSkill), gift.iValue));
     } else {
-        player.iPlayerGem += gift.iValue;
+        player.iPlayerGem = saturating::Add(player.iPlayerGem, gift.iValue);
     }
     ++player.iNumberOfGiftsReceived;
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <string>
 #include <system_error>
 
 #include "game/config/CsvTable.h"
@@ -121,6 +122,24 @@ float CsvRow::Decimal(std::size_t column) {
         Fail(column, *problem);
     }
     return value;
+}
+
+template <class T>
+T CsvRow::InRange(std::size_t column, T value) {
+    if (value < T{0} || value > static_cast<T>(kMaxAmount)) {
+        Fail(column,
+             Quoted(Field(column)) + " is out of range (0 to " + std::to_string(kMaxAmount) + ")");
+        return T{0};
+    }
+    return value;
+}
+
+std::int32_t CsvRow::Amount(std::size_t column) {
+    return InRange(column, Integer(column));
+}
+
+float CsvRow::Measure(std::size_t column) {
+    return InRange(column, Decimal(column));
 }
 
 bool CsvRow::YesFlag(std::size_t column) const {

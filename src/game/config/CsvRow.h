@@ -26,6 +26,12 @@ public:
     // A single-precision number with a point, optional sign and exponent;
     // white space around it is accepted.
     float Decimal(std::size_t column);
+    // A balance value (a count, a price, hit points, damage, a speed, a factor): a
+    // number from 0 to kMaxAmount. Larger values are typing slips that would only
+    // overflow the sums they take part in.
+    static constexpr std::int32_t kMaxAmount = 1'000'000;
+    std::int32_t Amount(std::size_t column);
+    float Measure(std::size_t column);
     // True only for "yes" in any letter case, with nothing around it.
     bool YesFlag(std::size_t column) const;
     // The field in lower case (ASCII letters only: the rules never depend on the locale).
@@ -36,6 +42,8 @@ public:
 private:
     std::string_view Field(std::size_t column) const;
     void Fail(std::size_t column, const std::string& problem);
+    template <class T>
+    T InRange(std::size_t column, T value);
 
     const CsvTable& table_;
     int lineNumber_;

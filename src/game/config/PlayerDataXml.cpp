@@ -8,6 +8,7 @@
 #include <charconv>
 #include <climits>
 #include <memory>
+#include <set>
 #include <variant>
 
 #include "engine/core/Log.h"
@@ -103,56 +104,6 @@ std::string BoolText(bool value) {
     return value ? "true" : "false";
 }
 
-// Writes each field as one element; an empty list becomes an empty element.
-class FieldWriter {
-public:
-    FieldWriter(xmlTextWriterPtr writer, const ThePlayerData& record, const char* name,
-                std::string& error)
-        : writer_(writer), record_(record), name_(name), error_(error) {}
-
-    void operator()(int32_t ThePlayerData::*member) { Scalar(IntText(record_.*member)); }
-    void operator()(bool ThePlayerData::*member) { Scalar(BoolText(record_.*member)); }
-    void operator()(DIFFICUFT ThePlayerData::*member) { Scalar(ToString(record_.*member)); }
-    void operator()(LEVEL_DIFFICIFT ThePlayerData::*member) { Scalar(ToString(record_.*member)); }
-    void operator()(std::vector<int32_t> ThePlayerData::*member) {
-        List("int", record_.*member, IntText);
-    }
-    void operator()(std::vector<std::string> ThePlayerData::*member) {
-        const std::vector<std::string>& texts = record_.*member;
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (!Utf8Text::IsXmlText(texts[i])) {
-                error_ = std::string(name_) + " item " + std::to_string(i) +
-                         " is not UTF-8 or holds a character XML cannot carry";
-                return;
-            }
-        }
-        List("string", texts, [](const std::string& text) { return text; });
-    }
-    void operator()(std::vector<bool> ThePlayerData::*member) {
-        List("boolean", record_.*member, BoolText);
-    }
-
-private:
-    void Scalar(const std::string& value) {
-        xmlTextWriterWriteElement(writer_, Xml(name_), Xml(value.c_str()));
-    }
-
-    template <class Items, class ToText>
-    void List(const char* itemName, const Items& items, ToText toText) {
-        xmlTextWriterStartElement(writer_, Xml(name_));
-        for (const auto& item : items) {
-            const std::string text = toText(item);
-            xmlTextWriterWriteElement(writer_, Xml(itemName), Xml(text.c_str()));
-        }
-        xmlTextWriterEndElement(writer_);
-    }
-
-    xmlTextWriterPtr writer_;
-    const ThePlayerData& record_;
-    const char* name_;
-    std::string& error_;
-};
-
 bool IsXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -185,6 +136,89 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
+// Every whole number of the record counts something (gems, charges, wins, a date's
+// parts): a negative one is a crafted or damaged file, and sums with it would wrap.
+std::optional<int32_t> ParseCount(std::string_view text) {
+    const std::optional<int32_t> value = ParseInt(text);
+    return value && *value >= 0 ? value : std::nullopt;
+}
+
+// A level's result: 0 to 3 stars.
+std::optional<int32_t> ParseStars(std::string_view text) {
+    constexpr int32_t kMostStars = 3;
+    const std::optional<int32_t> value = ParseInt(text);
+    return value && *value >= 0 && *value <= kMostStars ? value : std::nullopt;
+}
+
+// Writes each field as one element; an empty list becomes an empty element.
+class FieldWriter {
+public:
+    FieldWriter(xmlTextWriterPtr writer, const ThePlayerData& record, const char* name,
+                std::string& error)
+        : writer_(writer), record_(record), name_(name), error_(error) {}
+
+    void operator()(int32_t ThePlayerData::*member) {
+        if (!ParseCount(IntText(record_.*member))) {
+            Refuse("holds " + IntText(record_.*member) + ", below 0");
+            return;
+        }
+        Scalar(IntText(record_.*member));
+    }
+    void operator()(bool ThePlayerData::*member) { Scalar(BoolText(record_.*member)); }
+    void operator()(DIFFICUFT ThePlayerData::*member) { Scalar(ToString(record_.*member)); }
+    void operator()(LEVEL_DIFFICIFT ThePlayerData::*member) { Scalar(ToString(record_.*member)); }
+    void operator()(std::vector<int32_t> ThePlayerData::*member) {
+        for (const int32_t stars : record_.*member) {
+            if (!ParseStars(IntText(stars))) {
+                Refuse("holds " + IntText(stars) + ", not 0 to 3 stars");
+                return;
+            }
+        }
+        List("int", record_.*member, IntText);
+    }
+    void operator()(std::vector<std::string> ThePlayerData::*member) {
+        const std::vector<std::string>& texts = record_.*member;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            if (!Utf8Text::IsXmlText(texts[i])) {
+                Refuse("item " + std::to_string(i) +
+                       " is not UTF-8 or holds a character XML cannot carry");
+                return;
+            }
+        }
+        List("string", texts, [](const std::string& text) { return text; });
+    }
+    void operator()(std::vector<bool> ThePlayerData::*member) {
+        List("boolean", record_.*member, BoolText);
+    }
+
+private:
+    // A value the reader would refuse: saving it would turn the save into a damaged one.
+    void Refuse(const std::string& problem) {
+        if (error_.empty()) {
+            error_ = std::string(name_) + " " + problem;
+        }
+    }
+
+    void Scalar(const std::string& value) {
+        xmlTextWriterWriteElement(writer_, Xml(name_), Xml(value.c_str()));
+    }
+
+    template <class Items, class ToText>
+    void List(const char* itemName, const Items& items, ToText toText) {
+        xmlTextWriterStartElement(writer_, Xml(name_));
+        for (const auto& item : items) {
+            const std::string text = toText(item);
+            xmlTextWriterWriteElement(writer_, Xml(itemName), Xml(text.c_str()));
+        }
+        xmlTextWriterEndElement(writer_);
+    }
+
+    xmlTextWriterPtr writer_;
+    const ThePlayerData& record_;
+    const char* name_;
+    std::string& error_;
+};
+
 // The lexical forms of an XML-schema boolean.
 std::optional<bool> ParseBool(std::string_view text) {
     text = Trimmed(text);
@@ -214,7 +248,7 @@ public:
     FieldReader(ThePlayerData& record, const xmlNode* element, std::string& error)
         : record_(record), element_(element), error_(error) {}
 
-    void operator()(int32_t ThePlayerData::*member) { Scalar(record_.*member, ParseInt); }
+    void operator()(int32_t ThePlayerData::*member) { Scalar(record_.*member, ParseCount); }
     void operator()(bool ThePlayerData::*member) { Scalar(record_.*member, ParseBool); }
     void operator()(DIFFICUFT ThePlayerData::*member) {
         Scalar(record_.*member, ParseEnum<DIFFICUFT>);
@@ -223,7 +257,8 @@ public:
         Scalar(record_.*member, ParseEnum<LEVEL_DIFFICIFT>);
     }
     void operator()(std::vector<int32_t> ThePlayerData::*member) {
-        List(record_.*member, "int", ParseInt);
+        // The only whole-number lists are the star lists.
+        List(record_.*member, "int", ParseStars);
     }
     void operator()(std::vector<std::string> ThePlayerData::*member) {
         // Text items keep their spaces: they are ids, compared exactly.
@@ -262,10 +297,13 @@ private:
     }
 
     void Fail(const std::string& text) {
+        constexpr std::size_t kExcerptLength = 40;
         if (error_.empty()) {
-            error_ = "element " + std::string(reinterpret_cast<const char*>(element_->name)) +
-                     " (line " + std::to_string(xmlGetLineNo(element_)) + ") holds \"" + text +
-                     "\"";
+            error_ =
+                "element " + std::string(reinterpret_cast<const char*>(element_->name)) +
+                " (line " + std::to_string(xmlGetLineNo(element_)) + ") holds \"" +
+                (text.size() <= kExcerptLength ? text : text.substr(0, kExcerptLength) + "...") +
+                "\"";
         }
     }
 
@@ -356,6 +394,7 @@ PlayerDataXml::ReadResult PlayerDataXml::FromXml(std::string_view xml) {
     }
     ThePlayerData record;
     std::string error;
+    std::set<const Field*> seen;
     for (const xmlNode* node = root->children; node != nullptr && error.empty();
          node = node->next) {
         if (node->type != XML_ELEMENT_NODE) {
@@ -363,6 +402,13 @@ PlayerDataXml::ReadResult PlayerDataXml::FromXml(std::string_view xml) {
         }
         if (const Field* field =
                 FindField(std::string_view(reinterpret_cast<const char*>(node->name)))) {
+            // Two copies of a field cannot both be the record's; which one the game
+            // wrote last cannot be told.
+            if (!seen.insert(field).second) {
+                return {std::nullopt, "element " + std::string(field->name) + " (line " +
+                                          std::to_string(xmlGetLineNo(node)) +
+                                          ") appears a second time"};
+            }
             std::visit(FieldReader(record, node, error), field->member);
         }
     }

@@ -3,6 +3,7 @@
 #include "game/battle/TheLevel.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/SaturatingMath.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void ShopData::BuySkill() const {
         return;
     }
     ThePlayerData& player = PlayerRecord::Change();
-    player.SetNumberOfSkill(skill, player.GetNumberOfSkill(skill) + iValueToAdd);
+    player.SetNumberOfSkill(skill, saturating::Add(player.GetNumberOfSkill(skill), iValueToAdd));
 }
 
 void ShopData::BuyCoin() const {

@@ -8,21 +8,21 @@ MyTowerData TableColumns::ReadTower(CsvRow& row) {
     tower.strName = row.Text(1);
     tower.strContent = row.Text(2);
     // Column 3 is a designer's note.
-    tower.iDamage = row.Integer(4);
-    tower.fAttackSpeed = row.Decimal(5);
-    tower.fRange = row.Decimal(6);
-    tower.iTimeOfTranning = row.Integer(7);
-    tower.iHP = row.Integer(8);
+    tower.iDamage = row.Amount(4);
+    tower.fAttackSpeed = row.Measure(5);
+    tower.fRange = row.Measure(6);
+    tower.iTimeOfTranning = row.Amount(7);
+    tower.iHP = row.Amount(8);
     tower.iMaxHp = tower.iHP;
     tower.bCanKillInfantry = row.YesFlag(9);
     tower.bCanKillAirForce = row.YesFlag(10);
-    tower.iPriceToBuy = row.Integer(11);
-    tower.iPriceToUpgrade = row.Integer(12);
-    tower.iValueOfSell = row.Integer(13);
-    tower.iLevelToUnlock = row.Integer(14);
-    tower.fMoveSpeed = row.Decimal(15);
-    tower.iPriceGemToUnlock = row.Integer(16);
-    tower.iBullet = row.Integer(17);
+    tower.iPriceToBuy = row.Amount(11);
+    tower.iPriceToUpgrade = row.Amount(12);
+    tower.iValueOfSell = row.Amount(13);
+    tower.iLevelToUnlock = row.Amount(14);
+    tower.fMoveSpeed = row.Measure(15);
+    tower.iPriceGemToUnlock = row.Amount(16);
+    tower.iBullet = row.Amount(17);
     return tower;
 }
 
@@ -31,16 +31,16 @@ EnemyData TableColumns::ReadEnemy(CsvRow& row) {
     enemy.strID = row.Text(0);
     enemy.strName = row.Text(1);
     enemy.strContent = row.Text(2);
-    enemy.iDamage = row.Integer(3);
-    enemy.fShootingSpeed = row.Decimal(4);
-    enemy.fMoveSpeed = row.Decimal(5);
-    enemy.fRange = row.Decimal(6);
-    enemy.iHP = row.Integer(7);
+    enemy.iDamage = row.Amount(3);
+    enemy.fShootingSpeed = row.Measure(4);
+    enemy.fMoveSpeed = row.Measure(5);
+    enemy.fRange = row.Measure(6);
+    enemy.iHP = row.Amount(7);
     enemy.iMaxHp = enemy.iHP;
     enemy.bIsInfantry = row.YesFlag(8);
     enemy.bIsAirForece = row.YesFlag(9);
     enemy.bBoss = row.YesFlag(10);
-    enemy.iCoin = row.Integer(11);
+    enemy.iCoin = row.Amount(11);
     return enemy;
 }
 
@@ -49,9 +49,9 @@ ShopData TableColumns::ReadShop(CsvRow& row) {
     pack.strId = row.Text(0);
     pack.strPackName = row.Text(1);
     // Columns 2, 6 and 7 are designer's notes.
-    pack.iCoinValueToAdd = row.Integer(3);
-    pack.iValueToAdd = row.Integer(4);
-    pack.iPriceGem = row.Integer(5);
+    pack.iCoinValueToAdd = row.Amount(3);
+    pack.iValueToAdd = row.Amount(4);
+    pack.iPriceGem = row.Amount(5);
     const std::string kind = row.LowerCased(8);
     if (kind == "shop coin") {
         pack.eKindOfShop = ShopData::KIND_OF_SHOP::ShopCoin;
@@ -68,13 +68,13 @@ UpgradeData TableColumns::ReadUpgrade(CsvRow& row) {
     upgrade.strName = row.Text(1);
     upgrade.strContent = row.Text(2);
     // Column 3 is a designer's note.
-    upgrade.fFactorUp = row.Decimal(4);
-    upgrade.fFactorDown = row.Decimal(5);
-    upgrade.fValueBeAfterActived = row.Decimal(6);
-    upgrade.fValueDefaul = row.Decimal(7);
-    upgrade.iPrice_star_white = row.Integer(8);
-    upgrade.iPrice_star_blue = row.Integer(9);
-    upgrade.iPrice_star_yellow = row.Integer(10);
+    upgrade.fFactorUp = row.Measure(4);
+    upgrade.fFactorDown = row.Measure(5);
+    upgrade.fValueBeAfterActived = row.Measure(6);
+    upgrade.fValueDefaul = row.Measure(7);
+    upgrade.iPrice_star_white = row.Amount(8);
+    upgrade.iPrice_star_blue = row.Amount(9);
+    upgrade.iPrice_star_yellow = row.Amount(10);
     return upgrade;
 }
 

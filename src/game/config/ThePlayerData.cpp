@@ -1,4 +1,5 @@
 #include "game/config/ThePlayerData.h"
+#include "game/foundation/SaturatingMath.h"
 
 #include <algorithm>
 #include <numeric>
@@ -93,7 +94,7 @@ int32_t ThePlayerData::GetTotalStar(DIFFICUFT _difficuft) const {
         return 0;
     }
     const std::vector<int32_t>& stars = this->*list;
-    return std::accumulate(stars.begin(), stars.end(), int32_t{0});
+    return std::accumulate(stars.begin(), stars.end(), int32_t{0}, saturating::Add);
 }
 
 void ThePlayerData::SetStar(int32_t _indexLevel, int32_t _star, DIFFICUFT _difficuft) {
@@ -151,7 +152,7 @@ bool ThePlayerData::GetActiveOfArchivement(const std::string& _id) const {
 }
 
 void ThePlayerData::AddPlayerScore(int32_t _score) {
-    iPlayerScore += _score;
+    iPlayerScore = saturating::Add(iPlayerScore, _score);
 }
 
 }  // namespace game

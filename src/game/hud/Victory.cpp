@@ -16,6 +16,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/hud/EndPopupNavigation.h"
 #include "game/screens/PopupFrame.h"
@@ -189,9 +190,9 @@ std::int32_t Victory::DrawBaseGift(std::int32_t star) {
 std::int32_t Victory::ScaleGift(std::int32_t baseGift, DIFFICUFT diff) {
     switch (diff) {
         case DIFFICUFT::Hard:
-            return static_cast<std::int32_t>(static_cast<float>(baseGift) * 1.3f);
+            return saturating::Truncated(static_cast<float>(baseGift) * 1.3f);
         case DIFFICUFT::Nightmate:
-            return static_cast<std::int32_t>(static_cast<float>(baseGift) * 1.5f);
+            return saturating::Truncated(static_cast<float>(baseGift) * 1.5f);
         case DIFFICUFT::Normal:
             break;
     }
@@ -225,7 +226,7 @@ void Victory::OnEnable() {
     currentDiff = player.GAME_DIFFICUFT;
     HideAllStars();
 
-    player.iPlayerGem += iGemVitory;
+    player.iPlayerGem = saturating::Add(player.iPlayerGem, iGemVitory);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 
     StartCoroutine(AnimationStar(kFirstStarWait));
@@ -350,7 +351,8 @@ void Victory::OnRewardedVideoDone(bool rewarded) {
         return;
     }
     _gotReward = true;
-    PlayerRecord::Change().iPlayerGem += iGemVitory;
+    ThePlayerData& player = PlayerRecord::Change();
+    player.iPlayerGem = saturating::Add(player.iPlayerGem, iGemVitory);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     if (engine::GameObject* label = AdsLabel()) {
         if (auto* text = label->GetComponent<engine::Text>()) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/PopupFrame.h"
 #include "game/screens/TheUIManager.h"
@@ -108,7 +109,7 @@ void Note::Hide() {
 
 void Note::GiveFreeGems() {
     ThePlayerData& player = PlayerRecord::Change();
-    player.iPlayerGem += player.iGemFormWatchingAds;
+    player.iPlayerGem = saturating::Add(player.iPlayerGem, player.iGemFormWatchingAds);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 }
 

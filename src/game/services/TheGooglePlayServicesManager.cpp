@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 
 namespace game {
@@ -48,7 +49,8 @@ void TheGooglePlayServicesManager::OnDisable() {
 void TheGooglePlayServicesManager::GameWinning(std::int32_t _star) {
     ThePlayerData& record = PlayerRecord::Change();
     const auto difficultyFactor = static_cast<std::int32_t>(record.GAME_DIFFICUFT) + 1;
-    record.AddPlayerScore(_star * difficultyFactor * kScorePerStar);
+    record.AddPlayerScore(
+        saturating::Multiply(saturating::Multiply(_star, difficultyFactor), kScorePerStar));
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/screens/TheUIManager.h"
@@ -134,7 +135,8 @@ void Shop::OnFreeGemClick() {
 }
 
 void Shop::GrantFreeGems() {
-    PlayerRecord::Change().iPlayerGem += gemAdReward;
+    ThePlayerData& player = PlayerRecord::Change();
+    player.iPlayerGem = saturating::Add(player.iPlayerGem, gemAdReward);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 }
 

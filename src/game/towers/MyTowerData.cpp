@@ -1,4 +1,5 @@
 #include "game/towers/MyTowerData.h"
+#include "game/foundation/SaturatingMath.h"
 
 #include "game/config/TowerKindTable.h"
 
@@ -17,12 +18,12 @@ const UpgradeData* Active(const UpgradeLookup& upgrades, UPGRADE upgrade) {
 
 // value + trunc(value × up), the gain of a "more" upgrade on a whole number.
 std::int32_t Increased(std::int32_t value, float up) {
-    return value + static_cast<std::int32_t>(static_cast<float>(value) * up);
+    return saturating::Add(value, saturating::Truncated(static_cast<float>(value) * up));
 }
 
 // trunc((1 − down) × price).
 std::int32_t Reduced(std::int32_t price, float down) {
-    return static_cast<std::int32_t>((1.0f - down) * static_cast<float>(price));
+    return saturating::Truncated((1.0f - down) * static_cast<float>(price));
 }
 
 }  // namespace

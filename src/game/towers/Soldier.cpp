@@ -13,6 +13,7 @@
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/battle/WorldBar.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/SaturatingMath.h"
 #include "game/services/TheSound.h"
 
 namespace game {
@@ -167,7 +168,7 @@ void Soldier::Attack(Enemy& _enemy) {
 
 void Soldier::ReduceHP(std::int32_t _damage) {
     ShowEffect(ITEMS_POOLING::BloodOfEnemy, SplashPosition(), objBloodEff);
-    m_myTowerData.iHP -= _damage;
+    m_myTowerData.iHP = saturating::Subtract(m_myTowerData.iHP, _damage);
     ShowHpBar(_hpBar.get(), m_myTowerData.iHP, m_myTowerData.iMaxHp);
     if (m_myTowerData.iHP <= 0) {
         ShowEffect(ITEMS_POOLING::BloodMark, transform().position(), objBloodMark);
