@@ -122,6 +122,20 @@ TEST_F(FilesTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     }
 }
 
+// A save folder that links its file elsewhere (a synced folder, say) keeps the link.
+TEST_F(FilesTest, WritingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    fs::create_directory(folder_ / "real");
+    const fs::path target = folder_ / "real" / "save.xml";
+    ASSERT_TRUE(Files::WriteFileAtomic(target, "old"));
+    const fs::path link = folder_ / "save.xml";
+    fs::create_symlink(fs::path("real") / "save.xml", link);
+
+    EXPECT_TRUE(Files::WriteFileAtomic(link, "new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Files::ReadFile(target), "new");
+    EXPECT_EQ(Files::ReplaceFile(folder_, "x"), "Is a directory") << "the reason comes back";
+}
+
 TEST_F(FilesTest, ReadExistsAndDeleteTellFilesFromTheRest) {
     const fs::path file = folder_ / "a.txt";
     const fs::path subfolder = folder_ / "sub";

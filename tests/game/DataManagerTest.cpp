@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -19,6 +22,7 @@
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
+#include "game/screens/Note.h"
 #include "support/Harness.h"
 
 namespace {
@@ -81,6 +85,13 @@ public:
         }
     }
     fs::path PathOf(const std::string& file) const { return root_ / "data" / file; }
+    // A level file beside the tables, whose enemy kinds the enemy table must hold.
+    void AddLevel(std::int32_t number, const std::string& enemies) const {
+        fs::create_directories(root_ / "Levels");
+        std::ofstream(root_ / "Levels" / ("LEVEL_" + std::to_string(number) + ".json"))
+            << R"({"LIST_CONFIG_ENEMY_FOR_LEVEL": )" << enemies
+            << R"(, "ROADS": [[[-9, 0], [9, 0]]], "MARK_GROUP": [[-8, 0]], "TowerPos": []})";
+    }
 
 private:
     static std::string Unique() { return std::to_string(std::random_device{}()); }
@@ -211,6 +222,67 @@ TEST_F(DataManagerTest, DamagedSaveIsKeptAsideAndStartUpGoesOn) {
     EXPECT_FALSE(engine::Application::quitRequested());
 }
 
+// A damaged save that cannot be renamed aside (here its ".damaged-<UTC>" name is past
+// the longest path, while the save and its temporary files are not) stays the only copy.
+TEST_F(DataManagerTest, ADamagedSaveThatCannotBeMovedAsideIsNeverOverwritten) {
+    constexpr std::size_t kLongestPath = 4095;
+    fs::path folder = harness_.dataFolder();
+    const std::size_t saveName = std::string("/PlayerData.xml").size();
+    // Leaves room for ".PlayerData.xml.tmp-<pid>-<n>" but not for ".damaged-<UTC>".
+    const std::size_t length = kLongestPath - 20;
+    while (folder.string().size() + saveName < length) {
+        const std::size_t room = length - saveName - folder.string().size();
+        folder /= std::string(std::min<std::size_t>(200, room), 'd');
+    }
+    fs::create_directories(folder);
+    const fs::path save = folder / "PlayerData.xml";
+    ASSERT_TRUE(engine::Files::WriteFileAtomic(save, "damaged progress"));
+    Data().PATH_OF_PLAYER_DATA_XML = save.string();
+    StartGame();
+
+    EXPECT_TRUE(Data().bSaveFileWasDamaged);
+    EXPECT_FALSE(Data().SerialzerPlayerData());
+    Data().SetUnlockTower();  // a change, saved at the frame's save point
+    // The player is told at once, by the notice popup, and only once.
+    harness_.Frames(1);
+    EXPECT_EQ(engine::Files::ReadFile(save), "damaged progress");
+    EXPECT_TRUE(game::Note::IsShowing());
+    EXPECT_EQ(game::Note::m_strContent.rfind("Your progress is not being saved: the save file is "
+                                             "damaged and could not be moved aside (File name "
+                                             "too long)",
+                                             0),
+              0u)
+        << game::Note::m_strContent;
+    EXPECT_FALSE(Data().TakeSaveNotice());
+}
+
+TEST_F(DataManagerTest, AFailedSaveIsToldOncePerRun) {
+    StartGame();
+    ASSERT_FALSE(Data().TakeSaveNotice());
+    // The save path is a folder: every write fails.
+    ASSERT_TRUE(engine::Files::Delete(SaveFile()));
+    fs::create_directory(SaveFile());
+    EXPECT_FALSE(Data().SerialzerPlayerData());
+    EXPECT_FALSE(Data().SerialzerPlayerData());
+    EXPECT_EQ(Data().TakeSaveNotice(), "Your progress could not be saved (Is a directory).");
+    EXPECT_FALSE(Data().SerialzerPlayerData());
+    EXPECT_FALSE(Data().TakeSaveNotice());
+}
+
+TEST_F(DataManagerTest, TemporaryFilesOfAKilledSaveAreRemovedAtStart) {
+    const fs::path stale = harness_.dataFolder() / ".PlayerData.xml.tmp-999999999-0";
+    const fs::path running =
+        harness_.dataFolder() / (".PlayerData.xml.tmp-" + std::to_string(::getpid()) + "-77");
+    const fs::path other = harness_.dataFolder() / ".Other.xml.tmp-999999999-0";
+    for (const fs::path& file : {stale, running, other}) {
+        ASSERT_TRUE(engine::Files::WriteFileAtomic(file, "half a save"));
+    }
+    StartGame();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(running)) << "a writer still running keeps its file";
+    EXPECT_TRUE(fs::exists(other));
+}
+
 TEST_F(DataManagerTest, LookupsMatchExactlyAndFallBackWhereTheyShould) {
     StartGame();
     TheDataManager& data = Data();
@@ -338,6 +410,18 @@ TEST(DataManager, MalformedShippedTableStopsStartUpWithOneMessage) {
                         "enemy_airship,A,B,0,1.0,0.6,1.0,300.5,no,yes,no,20");
          },
          "enemies.csv", ":3: column 7 (iHP): \"300.5\" is not a whole number"},
+        {"damage that a damage upgrade would overflow",
+         [](FixtureTables& t) {
+             ReplaceRow(t["towers.csv"], "tower_archer_level_1",
+                        "tower_archer_level_1,N,A,x,2147483647,1.5,2.0,10,100,yes,no,100,50,40,0,"
+                        "1.2,30,1");
+         },
+         "towers.csv", ":10: column 4 (iDamage): \"2147483647\" is out of range (0 to 1000000)"},
+        {"a negative price",
+         [](FixtureTables& t) {
+             ReplaceRow(t["shop.csv"], "coin_pack_1", "coin_pack_1,Pouch,i,300,0,-10,,,shop coin,");
+         },
+         "shop.csv", ":2: column 5 (iPriceGem): \"-10\" is out of range (0 to 1000000)"},
         {"a row with too few fields",
          [](FixtureTables& t) {
              ReplaceRow(t["shop.csv"], "coin_pack_2", "coin_pack_2,Chest,i,900");
@@ -349,6 +433,15 @@ TEST(DataManager, MalformedShippedTableStopsStartUpWithOneMessage) {
         {"a missing upgrade row",
          [](FixtureTables& t) { RemoveRow(t["upgrades.csv"], "Boss_ReduceMovementSpeed"); },
          "upgrades.csv", ": the row Boss_ReduceMovementSpeed is missing"},
+        {"an enemy kind a level sends without its row",
+         [](FixtureTables& t) { t.AddLevel(1, R"(["enemy_bad", "enemy_bone"])"); }, "enemies.csv",
+         ": the row enemy_bone is missing"},
+        {"an empty enemy table under a level",
+         [](FixtureTables& t) {
+             t["enemies.csv"] = t["enemies.csv"].substr(0, t["enemies.csv"].find('\n') + 1);
+             t.AddLevel(1, R"(["enemy_bad"])");
+         },
+         "enemies.csv", ": the row enemy_bad is missing"},
         {"a missing table", [](FixtureTables& t) { t["shop.csv"] = ""; }, "",
          "data/shop.csv: the table is missing"},
     };

@@ -22,7 +22,14 @@ public:
     // folder, which is flushed to disk and then renamed over the target, so a
     // crash or a full disk never leaves a half-written file. On failure the
     // target keeps its old contents and no temporary file is left behind.
+    // A link at the path keeps its place: the file it leads to is replaced.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
+    // The same write; why it failed ("Read-only file system"), nothing on success.
+    static std::optional<std::string> ReplaceFile(const std::filesystem::path& path,
+                                                  std::string_view contents);
+    // Deletes the temporary files that writers of the target killed mid-write left
+    // beside it; those of a writer process still running are kept.
+    static void RemoveStaleTemporaries(const std::filesystem::path& target);
 };
 
 }  // namespace engine

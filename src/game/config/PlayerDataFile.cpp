@@ -63,7 +63,7 @@ std::variant<ThePlayerData, std::string> ReadRecord(std::string_view fileText) {
 }
 
 PlayerDataFile::LoadResult KeepDamaged(const fs::path& path, const std::string& reason) {
-    PlayerDataFile::LoadResult result{PlayerDataFile::Status::Damaged, {}, {}};
+    PlayerDataFile::LoadResult result{PlayerDataFile::Status::Damaged, {}, {}, reason, {}};
     const fs::path keptAs = DamagedNameFor(path);
     std::error_code error;
     fs::rename(path, keptAs, error);
@@ -71,6 +71,7 @@ PlayerDataFile::LoadResult KeepDamaged(const fs::path& path, const std::string& 
         engine::Debug::LogError("The save file " + path.string() + " is damaged (" + reason +
                                 ") and could not be moved aside to " + keptAs.string() + ": " +
                                 error.message());
+        result.moveFailure = error.message();
         return result;
     }
     result.keptAs = keptAs;
@@ -82,24 +83,29 @@ PlayerDataFile::LoadResult KeepDamaged(const fs::path& path, const std::string& 
 }  // namespace
 
 bool PlayerDataFile::Save(const ThePlayerData& record, const fs::path& path) {
+    return !Write(record, path).has_value();
+}
+
+std::optional<std::string> PlayerDataFile::Write(const ThePlayerData& record,
+                                                 const fs::path& path) {
     const PlayerDataXml::WriteResult xml = PlayerDataXml::ToXml(record);
     if (!xml.xml) {
         engine::Debug::LogError("The player record cannot be saved: " + xml.error + "; " +
                                 path.string() + " keeps its previous contents");
-        return false;
+        return xml.error;
     }
     const std::optional<std::string> text = TheEncryptionManager::EncryptData(*xml.xml);
     if (!text) {
         engine::Debug::LogError("The player record could not be enciphered; " + path.string() +
                                 " keeps its previous contents");
-        return false;
+        return "the record could not be enciphered";
     }
-    return engine::Files::WriteFileAtomic(path, *text);
+    return engine::Files::ReplaceFile(path, *text);
 }
 
 PlayerDataFile::LoadResult PlayerDataFile::Load(const fs::path& path) {
     if (!engine::Files::Exists(path)) {
-        return {Status::Missing, {}, {}};
+        return {Status::Missing, {}, {}, {}, {}};
     }
     const std::optional<std::string> text = engine::Files::ReadFile(path);
     if (!text) {
@@ -109,7 +115,7 @@ PlayerDataFile::LoadResult PlayerDataFile::Load(const fs::path& path) {
     if (const auto* reason = std::get_if<std::string>(&read)) {
         return KeepDamaged(path, *reason);
     }
-    return {Status::Loaded, std::move(std::get<ThePlayerData>(read)), {}};
+    return {Status::Loaded, std::move(std::get<ThePlayerData>(read)), {}, {}, {}};
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "game/config/ThePlayerData.h"
 
@@ -20,11 +22,18 @@ public:
         ThePlayerData record;  // the default record unless Loaded
         // Damaged: where the old file now is; empty when it could not be moved aside.
         std::filesystem::path keptAs;
+        // Damaged: why the file could not be read.
+        std::string reason;
+        // Damaged and still in place: why it could not be moved aside.
+        std::string moveFailure;
     };
 
     // Replaces the file in one step (temporary file, flush, rename): a crash during the
     // save leaves the old file or the new one, never a mix. False, and logged, on failure.
     static bool Save(const ThePlayerData& record, const std::filesystem::path& path);
+    // The same save; why it failed, for the player, nothing on success.
+    static std::optional<std::string> Write(const ThePlayerData& record,
+                                            const std::filesystem::path& path);
 
     // A file that cannot be deciphered or parsed (bad Base64, wrong length, bad padding,
     // another passphrase, malformed XML, a truncated write) is renamed to

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <locale>
+#include <set>
 #include <string_view>
 #include <utility>
+#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,10 +15,12 @@
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
+#include "game/battle/LevelTemplates.h"
 #include "game/config/CsvTable.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TableColumns.h"
 #include "game/config/TowerKindTable.h"
+#include "game/foundation/SaturatingMath.h"
 
 namespace game {
 
@@ -25,6 +29,7 @@ namespace {
 using TOWER = TheEnumManager::TOWER;
 using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
 using UPGRADE = TheEnumManager::UPGRADE;
+using ENEMY = TheEnumManager::ENEMY;
 
 // The first record whose id field equals the id exactly; later duplicates are shadowed.
 template <class Record>
@@ -52,6 +57,24 @@ std::vector<std::string> RequiredTowerRows() {
         }
     }
     return ids;
+}
+
+// Every enemy kind that a level of the game sends: an enemy without its row would
+// stand in the battle with no hit points and no speed, and its wave would never end.
+std::vector<std::string> RequiredEnemyRows() {
+    std::set<std::string> ids;
+    for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
+        const auto read = LevelTemplates::ReadLevel(n);
+        if (!read) {
+            break;
+        }
+        if (const auto* level = std::get_if<LevelDefinition>(&*read)) {
+            for (const ENEMY kind : level->EnemyKinds()) {
+                ids.insert(TheEnumManager::EnemyRowKey(kind));
+            }
+        }
+    }
+    return {ids.begin(), ids.end()};
 }
 
 // Every upgrade is read somewhere in the battle, so each needs its row.
@@ -152,8 +175,8 @@ bool TheDataManager::ReadFileCSV_TowerConfig() {
 
 bool TheDataManager::ReadFileCSV_EnemyConfig() {
     return Succeeded(ReadTable(ENEMY_CONFIG_CSV_FILE, TableColumns::kEnemyFieldCount,
-                               &TableColumns::ReadEnemy, kNoInit, &EnemyData::strID, {},
-                               ENEMY_CONFIG));
+                               &TableColumns::ReadEnemy, kNoInit, &EnemyData::strID,
+                               RequiredEnemyRows(), ENEMY_CONFIG));
 }
 
 bool TheDataManager::ReadFileCSV_ShopConfig() {
@@ -192,6 +215,7 @@ void TheDataManager::ReadTips() {
 }
 
 void TheDataManager::LoadPlayerData() {
+    engine::Files::RemoveStaleTemporaries(PATH_OF_PLAYER_DATA_XML);
     PlayerDataFile::LoadResult loaded = DeserialzerPlayerData();
     THE_PLAYER_DATA() = std::move(loaded.record);
     bPlayerDataLoaded() = true;
@@ -201,8 +225,10 @@ void TheDataManager::LoadPlayerData() {
         case PlayerDataFile::Status::Damaged:
             bSaveFileWasDamaged = true;
             if (loaded.keptAs.empty()) {
-                // The damaged file could not be moved aside: writing defaults now would
-                // destroy the only copy of the player's progress.
+                // Any save now would destroy the only copy of the player's progress.
+                saveRefusal_ = "the save file is damaged and could not be moved aside (" +
+                               loaded.moveFailure + ")";
+                saveNotice_ = "Your progress is not being saved: " + *saveRefusal_ + ".";
                 return;
             }
             break;
@@ -263,7 +289,7 @@ std::int32_t TheDataManager::GetTotalStarWasUsed(STAR eStarKind) const {
     std::int32_t used = 0;
     for (const auto& upgrade : UPGRADE_CONFIG) {
         if (upgrade->isActived && upgrade->GetStarKind() == eStarKind) {
-            used += upgrade->GetPriceStar();
+            used = saturating::Add(used, upgrade->GetPriceStar());
         }
     }
     return used;
@@ -316,8 +342,28 @@ void TheDataManager::OnDestroy() {
     SaveChangedPlayerRecord();
 }
 
-bool TheDataManager::SerialzerPlayerData() const {
-    return PlayerDataFile::Save(THE_PLAYER_DATA(), PATH_OF_PLAYER_DATA_XML);
+bool TheDataManager::SerialzerPlayerData() {
+    if (saveRefusal_) {
+        engine::Debug::LogWarning("The player record was not saved: " + *saveRefusal_);
+        return false;
+    }
+    if (const std::optional<std::string> failure =
+            PlayerDataFile::Write(THE_PLAYER_DATA(), PATH_OF_PLAYER_DATA_XML)) {
+        SaveFailed(*failure);
+        return false;
+    }
+    return true;
+}
+
+void TheDataManager::SaveFailed(const std::string& reason) {
+    if (!saveFailureTold_) {
+        saveFailureTold_ = true;
+        saveNotice_ = "Your progress could not be saved (" + reason + ").";
+    }
+}
+
+std::optional<std::string> TheDataManager::TakeSaveNotice() {
+    return std::exchange(saveNotice_, std::nullopt);
 }
 
 PlayerDataFile::LoadResult TheDataManager::DeserialzerPlayerData() const {
@@ -328,7 +374,11 @@ void TheDataManager::ResetGame() {
     if (!engine::Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
         return;
     }
-    engine::Files::Delete(PATH_OF_PLAYER_DATA_XML);
+    if (!engine::Files::Delete(PATH_OF_PLAYER_DATA_XML)) {
+        return;
+    }
+    // The damaged file the game kept from being overwritten is gone by the player's choice.
+    saveRefusal_.reset();
     THE_PLAYER_DATA() = ThePlayerData{};
     SerialzerPlayerData();
     // Fresh upgrade flags, and tower records without the upgrades.

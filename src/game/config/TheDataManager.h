@@ -107,12 +107,17 @@ public:
     // a kind.
     void SetUnlockTower();
 
-    // Saves THE_PLAYER_DATA in one step; false (and logged) when it could not be written.
-    bool SerialzerPlayerData() const;
+    // Saves THE_PLAYER_DATA in one step; false (and logged) when it could not be written,
+    // or when a damaged save file that could not be moved aside must not be overwritten.
+    bool SerialzerPlayerData();
     // The record has changed: it is saved at this frame's save point.
     void MarkPlayerRecordChanged() { bPlayerRecordChanged = true; }
     // The save point: saves the record when it has changed since the last save.
     void SaveChangedPlayerRecord();
+    // What the player must be told about saving (progress not being saved, a save that
+    // failed), once; nothing when all is well or it was already taken. A failed save is
+    // told once per run, however often it fails.
+    std::optional<std::string> TakeSaveNotice();
     // The save file's record, or why there is none (missing, or damaged and kept aside).
     PlayerDataFile::LoadResult DeserialzerPlayerData() const;
     // Starts the game over: a new record and file, fresh tables, the menu. Nothing
@@ -131,9 +136,15 @@ private:
     bool bPlayerRecordChanged = false;
 
     void LoadPlayerData();
+    void SaveFailed(const std::string& reason);
     void ReadTips();
     // False after a data error, which is logged and quits with a non-zero status.
     static bool Succeeded(const std::optional<std::string>& dataError);
+
+    // Why saving is refused: the damaged file is still where a save would go.
+    std::optional<std::string> saveRefusal_;
+    std::optional<std::string> saveNotice_;
+    bool saveFailureTold_ = false;
 };
 
 }  // namespace game

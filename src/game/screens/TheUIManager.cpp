@@ -5,11 +5,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
+#include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/Loading.h"
 #include "game/screens/MailtoLink.h"
+#include "game/screens/Note.h"
 #include "game/screens/ThePopupManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
@@ -119,6 +121,17 @@ void TheUIManager::HideAllPopup() {
     }
 }
 
+void TheUIManager::Update() {
+    if (Instance() != this || Note::IsShowing()) {
+        return;
+    }
+    if (TheDataManager* data = TheDataManager::Instance()) {
+        if (const std::optional<std::string> notice = data->TakeSaveNotice()) {
+            Note::ShowPopupNote(*notice);
+        }
+    }
+}
+
 bool TheUIManager::IsShowing(PopupID ePopup) {
     const ThePopupManager* popups = ThePopupManager::Instance();
     return popups != nullptr && popups->IsShowing(ePopup);
@@ -137,17 +150,19 @@ void TheUIManager::LoadLink(const std::string& _link) {
 }
 
 void TheUIManager::ReportEmail() {
-    OpenEmail("report_email", "[Velmora] Bug Report");
+    OpenEmail("report_email", ThePlatformManager::MAIN_PLATFORM().strEmailBugReport,
+              "[Velmora] Bug Report");
 }
 
 void TheUIManager::Contact() {
-    OpenEmail("contact_email", "[Velmora] Contact:");
+    OpenEmail("contact_email", ThePlatformManager::MAIN_PLATFORM().strEmailContact,
+              "[Velmora] Contact:");
 }
 
-void TheUIManager::OpenEmail(const std::string& analyticsKey, const std::string& subject) {
+void TheUIManager::OpenEmail(const std::string& analyticsKey, const std::string& address,
+                             const std::string& subject) {
     ReportClick(analyticsKey);
-    engine::Application::OpenURL(MailtoLink::Build(
-        ThePlatformManager::MAIN_PLATFORM().strEmailBugReport, subject, kEmailBody));
+    engine::Application::OpenURL(MailtoLink::Build(address, subject, kEmailBody));
 }
 
 void TheUIManager::OpenLeaderboardUI() {

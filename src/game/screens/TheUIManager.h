@@ -62,10 +62,13 @@ public:
 
 protected:
     void Awake() override;
+    // Tells the player what the data manager has to say about saving.
+    void Update() override;
 
 private:
     engine::Routine IeLoadScene(TheEnumManager::SCENE eScene);
-    static void OpenEmail(const std::string& analyticsKey, const std::string& subject);
+    static void OpenEmail(const std::string& analyticsKey, const std::string& address,
+                          const std::string& subject);
 };
 
 }  // namespace game
