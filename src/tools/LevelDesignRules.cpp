@@ -76,6 +76,22 @@ std::optional<LevelError> CheckNumbers(const LevelDefinition& level) {
     if (level.iMAX_WAVE_CONFIG < 1) {
         return LevelError{"iMAX_WAVE_CONFIG", "at least 1: a level without waves never ends"};
     }
+    // Far beyond any designed level: a typing slip, and sums with these overflow.
+    const struct {
+        const char* field;
+        std::int32_t value;
+        std::int32_t most;
+    } limits[] = {
+        {"iOriginalHeart", level.iOriginalHeart, LevelDesignRules::kMostHearts},
+        {"iMAX_WAVE_CONFIG", level.iMAX_WAVE_CONFIG, LevelDesignRules::kMostWaves},
+        {"iBasePriceForTowerPos", level.iBasePriceForTowerPos, LevelDesignRules::kMostStartCoins},
+    };
+    for (const auto& limit : limits) {
+        if (limit.value > limit.most) {
+            return LevelError{limit.field, std::to_string(limit.value) + " is absurd (at most " +
+                                               std::to_string(limit.most) + ")"};
+        }
+    }
     return std::nullopt;
 }
 

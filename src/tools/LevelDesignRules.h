@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "game/battle/LevelDefinition.h"
@@ -24,6 +25,9 @@ public:
     static constexpr float kPlacementToPlacement = 1.3f;
     static constexpr float kPlacementToMark = 1.2f;
     static constexpr float kDecorationToRoad = 1.3f;
+    static constexpr std::int32_t kMostHearts = 1000;
+    static constexpr std::int32_t kMostWaves = 200;
+    static constexpr std::int32_t kMostStartCoins = 100000;
 
     LevelDesignRules() = delete;
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "engine/io/Resources.h"
 #include "game/battle/EnemyKinds.h"
 #include "game/battle/LevelTemplates.h"
+#include "game/config/CsvTable.h"
+#include "game/config/JsonFields.h"
+#include "game/config/TableColumns.h"
 #include "tools/LevelDesignRules.h"
 
 namespace tools {
@@ -70,7 +74,72 @@ std::size_t CountOf(const json& document, const char* group) {
     return document[group].size();
 }
 
+// The enemy kinds that have a row in the shipped enemy table, or why it cannot be read.
+std::variant<std::set<std::string>, std::string> EnemyRows() {
+    const std::string resource = "data/enemies.csv";
+    const std::optional<std::filesystem::path> file = engine::Resources::FindFile(resource);
+    std::optional<std::string> text = file ? engine::Files::ReadFile(*file) : std::nullopt;
+    if (!text) {
+        return resource + ": the enemy table is missing";
+    }
+    const game::CsvTable table(file->string(), std::move(*text));
+    std::set<std::string> ids;
+    if (auto error = table.ForEachRow(game::TableColumns::kEnemyFieldCount,
+                                      [&ids](game::CsvRow& row) { ids.insert(row.Text(0)); })) {
+        return *error;
+    }
+    return ids;
+}
+
+// What the battle needs of a level beyond its own file: a table row for every enemy
+// kind it sends, and every sprite it draws.
+std::optional<game::LevelError> CheckAgainstAssets(const game::LevelDefinition& level,
+                                                   const std::set<std::string>& enemyRows) {
+    for (const ENEMY kind : level.EnemyKinds()) {
+        const std::string row = game::TheEnumManager::EnemyRowKey(kind);
+        if (!enemyRows.contains(row)) {
+            const char* field = kind == level.OBJ_BOSS ? "OBJ_BOSS" : kEnemyList;
+            return game::LevelError{
+                field, "\"" + game::ToString(kind) + "\" has no row in data/enemies.csv"};
+        }
+    }
+    const auto hasSprite = [](const std::string& sprite) {
+        return engine::Resources::FindFile("sprites/" + sprite, {".svg", ".png"}).has_value();
+    };
+    for (std::size_t i = 0; i < level.decorations.size(); ++i) {
+        const std::string& sprite = level.decorations[i].sprite;
+        if (!hasSprite(sprite)) {
+            return game::LevelError{game::json_fields::Indexed("decorations", i) + ".sprite",
+                                    "no sprite \"" + sprite + "\" in sprites/"};
+        }
+    }
+    if (!hasSprite(level.GroundSprite())) {
+        return game::LevelError{"ground", "no sprite \"" + level.GroundSprite() + "\" in sprites/"};
+    }
+    return std::nullopt;
+}
+
+// The first level file numbered above `gap`: the game stops counting at the gap and
+// would never offer it.
+std::optional<std::int32_t> LevelAfterGap(std::int32_t gap) {
+    for (std::int32_t n = gap + 1; n <= LevelTemplates::kMaxLevels; ++n) {
+        if (engine::Resources::FindFile(LevelTemplates::TemplatePath(n), {".json"})) {
+            return n;
+        }
+    }
+    return std::nullopt;
+}
+
+int Fault(const std::string& message) {
+    std::cerr << "velmora-tools levels check: " << message << '\n';
+    return 1;
+}
+
 int Check() {
+    const auto enemyRows = EnemyRows();
+    if (const auto* error = std::get_if<std::string>(&enemyRows)) {
+        return Fault(*error);
+    }
     std::int32_t n = 1;
     for (; n <= LevelTemplates::kMaxLevels; ++n) {
         auto read = LevelTemplates::ReadLevel(n);
@@ -81,18 +150,23 @@ int Check() {
         if (const auto* error = std::get_if<game::LevelError>(&*read)) {
             fault = *error;
         } else {
-            fault = LevelDesignRules::Check(std::get<game::LevelDefinition>(*read));
+            const auto& level = std::get<game::LevelDefinition>(*read);
+            fault = LevelDesignRules::Check(level);
+            if (!fault) {
+                fault = CheckAgainstAssets(level, std::get<std::set<std::string>>(enemyRows));
+            }
         }
         if (fault) {
-            std::cerr << "velmora-tools levels check: " << LevelName(n) << ": " << fault->ToString()
-                      << '\n';
-            return 1;
+            return Fault(LevelName(n) + ": " + fault->ToString());
         }
     }
     const std::int32_t levels = n - 1;
     if (levels == 0) {
-        std::cerr << "velmora-tools levels check: no level files (Levels/LEVEL_1.json)\n";
-        return 1;
+        return Fault("no level files (Levels/LEVEL_1.json)");
+    }
+    if (const std::optional<std::int32_t> later = LevelAfterGap(n)) {
+        return Fault(LevelName(n) + " is missing, so the game ends at " + LevelName(levels) +
+                     " and never offers " + LevelName(*later) + " or any level after it");
     }
     std::cout << "levels check: " << levels << " levels OK\n";
     return 0;

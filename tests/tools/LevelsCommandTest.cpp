@@ -66,6 +66,10 @@ protected:
         for (const auto& entry : fs::directory_iterator(first->parent_path())) {
             fs::copy_file(entry.path(), root_ / "Levels" / entry.path().filename());
         }
+        // The check also reads the enemy table and looks for the sprites.
+        const fs::path shipped = first->parent_path().parent_path();
+        fs::copy(shipped / "data", root_ / "data");
+        fs::create_directory_symlink(shipped / "sprites", root_ / "sprites");
         if (const char* old = std::getenv("VELMORA_ASSETS")) {
             oldAssets_ = old;
         }
@@ -117,6 +121,14 @@ TEST_F(LevelsCopyTest, CheckFailsNamingTheLevelAndTheField) {
          "LEVEL_1: MARK_GROUP: 0 marks for 1 roads"},
         {"a typo", Replace(shipped, "\"TowerPos\"", "\"TowerPoss\""),
          "LEVEL_1: TowerPos: is missing"},
+        {"a number beyond a double", Replace(shipped, "[-6.8, 3.4]", "[1e309, 0]"),
+         "LEVEL_1: (file): number overflow parsing '1e309'"},
+        {"absurd start coins",
+         Replace(shipped, "\"iBasePriceForTowerPos\": 250",
+                 "\"iBasePriceForTowerPos\": 2147483647"),
+         "LEVEL_1: iBasePriceForTowerPos: 2147483647 is absurd (at most 100000)"},
+        {"an unknown decoration sprite", Replace(shipped, "\"tree_", "\"tre_"),
+         "LEVEL_1: decorations[0].sprite: no sprite \"tre_"},
     };
     for (const Case& c : cases) {
         WriteText(Level(1), c.text);
@@ -126,18 +138,37 @@ TEST_F(LevelsCopyTest, CheckFailsNamingTheLevelAndTheField) {
     }
 }
 
-TEST_F(LevelsCopyTest, CheckStopsAtTheFirstMissingNumber) {
+TEST_F(LevelsCopyTest, CheckReportsAGapInTheNumbers) {
     int count = 0;
     while (fs::exists(Level(count + 1))) {
         ++count;
     }
-    WriteText(Level(count + 2), "not a level");
+    ASSERT_GE(count, 6);
     EXPECT_EQ(RunLevels("check").out, "levels check: " + std::to_string(count) + " levels OK\n");
+
+    fs::remove(Level(5));
+    const Outcome gap = RunLevels("check");
+    EXPECT_EQ(gap.status, 1);
+    EXPECT_EQ(gap.err,
+              "velmora-tools levels check: LEVEL_5 is missing, so the game ends at LEVEL_4 and "
+              "never offers LEVEL_6 or any level after it\n");
 
     fs::remove(Level(1));
     const Outcome none = RunLevels("check");
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.err.find("no level files"), std::string::npos) << none.err;
+}
+
+TEST_F(LevelsCopyTest, CheckNeedsATableRowForEveryEnemyKind) {
+    const fs::path table = root_ / "data" / "enemies.csv";
+    const std::string shipped = ReadText(table);
+    // Only the header: the smallest table that shows the fault.
+    WriteText(table, shipped.substr(0, shipped.find('\n') + 1));
+    const Outcome outcome = RunLevels("check");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_NE(outcome.err.find("LEVEL_1: LIST_CONFIG_ENEMY_FOR_LEVEL: \""), std::string::npos)
+        << outcome.err;
+    EXPECT_NE(outcome.err.find("has no row in data/enemies.csv"), std::string::npos) << outcome.err;
 }
 
 TEST_F(LevelsCopyTest, TheCountAndPlacementChecksLogWhatTheyFind) {

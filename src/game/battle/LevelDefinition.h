@@ -45,6 +45,8 @@ struct LevelDefinition {
 
     // The ground sprite actually used.
     std::string GroundSprite() const;
+    // Every kind the level sends: its list, then its boss.
+    std::vector<ENEMY> EnemyKinds() const;
 };
 
 // What is wrong with a level: the field at fault (a path such as "ROADS[1][0]", or
