@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/GameObject.h"
 #include "support/Harness.h"
 
@@ -129,6 +131,27 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsAndDeactivationOrDestructionStops) {
     harness_.Frames(1);
     EXPECT_EQ(mixer().currentMusic(), "");
     EXPECT_EQ(mixer().musicPlayed(), (Strings{"Audio/soundtrack_1", "Audio/soundtrack_1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A long headless run plays effects for hours; the record of them stays bounded.
+TEST(RecordingMixerTest, KeepsABoundedHistoryOfTheLatestPlays) {
+    engine::RecordingMixer mixer;
+    const std::size_t plays = 3 * engine::RecordingMixer::kHistory;
+    for (std::size_t i = 0; i < plays; ++i) {
+        mixer.PlayEffect("Audio/" + std::to_string(i));
+        mixer.PlayMusic("Audio/music_" + std::to_string(i), true);
+    }
+    for (const auto* history : {&mixer.effectsPlayed(), &mixer.musicPlayed()}) {
+        EXPECT_GE(history->size(), engine::RecordingMixer::kHistory);
+        EXPECT_LE(history->size(), 2 * engine::RecordingMixer::kHistory);
+    }
+    EXPECT_EQ(mixer.effectsPlayed().back(), "Audio/" + std::to_string(plays - 1));
+    EXPECT_EQ(mixer.effectsPlayed().front(),
+              "Audio/" + std::to_string(plays - mixer.effectsPlayed().size()));
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "game/config/ThePlatformManager.h"
 #include "game/screens/MailtoLink.h"
+#include "game/screens/TheUIManager.h"
+#include "support/FakeLinkOpener.h"
+#include "support/Harness.h"
 
 namespace {
 
@@ -33,6 +38,37 @@ TEST(PopupMailto, TheLinkJoinsTheAddressWithTheEncodedSubjectAndBody) {
                                 "Hi! \n Continue your email..."),
               "mailto:bugs@velmora.example?subject=%5BVelmora%5D%20Bug%20Report"
               "&body=Hi%21%20%0A%20Continue%20your%20email...");
+}
+
+// A profile's address cannot add fields of its own to the link.
+TEST(PopupMailto, TheAddressIsEncodedExceptItsAt) {
+    EXPECT_EQ(MailtoLink::Build("a?cc=x&b@y.example", "s", "b"),
+              "mailto:a%3Fcc%3Dx%26b@y.example?subject=s&body=b");
+}
+
+TEST(PopupMailto, ContactWritesToTheContactAddressAndReportsToTheBugAddress) {
+    testing_support::Harness harness;
+    game::ThePlatformManager::PLATFORM& platform = game::ThePlatformManager::MAIN_PLATFORM;
+    const game::ThePlatformManager::PLATFORM shipped = platform;
+    platform.strEmailContact = "hello@velmora.example";
+    platform.strEmailBugReport = "bugs@velmora.example";
+    const struct {
+        void (*open)();
+        std::string linkStart;
+    } cases[] = {
+        {game::TheUIManager::Contact,
+         "mailto:hello@velmora.example?subject=%5BVelmora%5D%20Contact"},
+        {game::TheUIManager::ReportEmail,
+         "mailto:bugs@velmora.example?subject=%5BVelmora%5D%20Bug"},
+    };
+    for (const auto& c : cases) {
+        const testing_support::FakeLinkOpener opener(harness.dataFolder());
+        c.open();
+        const std::vector<std::string> arguments = opener.RecordedArguments();
+        ASSERT_EQ(arguments.size(), 2u);
+        EXPECT_EQ(arguments[1].rfind(c.linkStart, 0), 0u) << arguments[1];
+    }
+    platform = shipped;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,13 +19,16 @@ public:
     virtual void StopEffects() = 0;
 };
 
-// The headless mixer: plays nothing and remembers what it was asked to play.
+// The headless mixer: plays nothing and remembers what it was asked to play, the
+// latest kHistory plays of each kind at least, so a long headless run stays small.
 class RecordingMixer : public Mixer {
 public:
+    static constexpr std::size_t kHistory = 4096;
+
     void PlayMusic(const std::string& clip, bool loop) override;
     void StopMusic() override;
     void SetMusicMuted(bool muted) override { musicMuted_ = muted; }
-    void PlayEffect(const std::string& clip) override { effects_.push_back(clip); }
+    void PlayEffect(const std::string& clip) override { Remember(effects_, clip); }
     void StopEffects() override {}
 
     const std::vector<std::string>& effectsPlayed() const { return effects_; }
@@ -35,6 +39,9 @@ public:
     void Clear();
 
 private:
+    // Drops the older half once the list holds twice the history.
+    static void Remember(std::vector<std::string>& plays, const std::string& clip);
+
     std::vector<std::string> effects_;
     std::vector<std::string> music_;
     std::string currentMusic_;

@@ -12,12 +12,16 @@ bool IsUnreserved(unsigned char c) {
 }  // namespace
 
 std::string MailtoLink::PercentEncode(std::string_view text) {
+    return Encoded(text, IsUnreserved);
+}
+
+std::string MailtoLink::Encoded(std::string_view text, bool (*keep)(unsigned char)) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string encoded;
     encoded.reserve(text.size());
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (IsUnreserved(c)) {
+        if (keep(c)) {
             encoded += ch;
         } else {
             encoded += '%';
@@ -30,7 +34,9 @@ std::string MailtoLink::PercentEncode(std::string_view text) {
 
 std::string MailtoLink::Build(std::string_view address, std::string_view subject,
                               std::string_view body) {
-    return "mailto:" + std::string(address) + "?subject=" + PercentEncode(subject) +
+    // The "@" between local part and domain is the address's own syntax.
+    const auto keepInAddress = [](unsigned char c) { return IsUnreserved(c) || c == '@'; };
+    return "mailto:" + Encoded(address, keepInAddress) + "?subject=" + PercentEncode(subject) +
            "&body=" + PercentEncode(body);
 }
 
