@@ -2,7 +2,7 @@
 # Both install what is missing, configure through a CMake preset and build.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build-dev build-release build-asan format clean
+.PHONY: run test soak fuzz deps build-dev build-release build-asan build-fuzz format clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,21 @@ run: build-release
 
 test: build-asan
 	ctest --preset asan -j $(JOBS)
+
+# Random play over every scene and battles under the sanitizers.
+SOAK_FRAMES ?= 1000000
+soak: build-asan
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	VELMORA_ASSETS=build/asan/assets:assets ./build/asan/tests/velmora-soak $(SOAK_FRAMES)
+
+# Every fuzz target for FUZZ_SECONDS each; findings land in build/fuzz/findings.
+FUZZ_SECONDS ?= 60
+build-fuzz: deps
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	scripts/fuzz $(FUZZ_SECONDS)
 
 format:
 	find src tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
