@@ -158,6 +158,7 @@ TEST_F(SkillFlowTest, ASelectedSkillIsCastAtTheTapAndItsChargeIsSpentAndSaved) {
     EXPECT_EQ(Input(), INPUT_PLAYER::Normal);
 
     harness().LoadScene("Menu");  // leaving the battle saves the record
+    harness().WaitForSaves();
     const auto saved = game::PlayerDataFile::Load(harness().dataFolder() / "PlayerData.xml");
     ASSERT_EQ(saved.status, game::PlayerDataFile::Status::Loaded);
     EXPECT_EQ(saved.record.iSkillFreeze, 0);

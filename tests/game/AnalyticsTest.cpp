@@ -72,7 +72,7 @@ protected:
 
     static ThePlayerData& Record() { return TheDataManager::THE_PLAYER_DATA(); }
     static TheDataAnalyticsManager& Analytics() { return *TheDataAnalyticsManager::Instance(); }
-    // The file once the frame has reached its save point.
+    // The file once the frame has reached its save point (Frames waits for the writer).
     ThePlayerData Saved() {
         harness_.Frames(1);
         return game::PlayerDataFile::Load(harness_.dataFolder() / "PlayerData.xml").record;

@@ -262,10 +262,14 @@ TEST_F(DataManagerTest, AFailedSaveIsToldOncePerRun) {
     // The save path is a folder: every write fails.
     ASSERT_TRUE(engine::Files::Delete(SaveFile()));
     fs::create_directory(SaveFile());
-    EXPECT_FALSE(Data().SerialzerPlayerData());
-    EXPECT_FALSE(Data().SerialzerPlayerData());
+    for (int save = 0; save < 2; ++save) {
+        ASSERT_TRUE(Data().SerialzerPlayerData()) << "handed to the writer";
+        Data().FlushSaves();
+    }
     EXPECT_EQ(Data().TakeSaveNotice(), "Your progress could not be saved (Is a directory).");
-    EXPECT_FALSE(Data().SerialzerPlayerData());
+    EXPECT_TRUE(harness_.Logged("Could not write " + SaveFile().string() + ": Is a directory"));
+    Data().SerialzerPlayerData();
+    Data().FlushSaves();
     EXPECT_FALSE(Data().TakeSaveNotice());
 }
 

@@ -53,6 +53,7 @@ TEST(Saturation, ACraftedSaveAtTheGemLimitNeverSavesANegativeAmount) {
 
     game::TheCheckInGiftManager::Instance()->ReturnGift(game::Gift::Gift_AddGem_200);
     ASSERT_TRUE(TheDataManager::Instance()->SerialzerPlayerData());
+    TheDataManager::Instance()->FlushSaves();
     EXPECT_EQ(PlayerDataFile::Load(save).record.iPlayerGem, kMax);
 }
 

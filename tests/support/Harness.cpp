@@ -14,6 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/config/TheDataManager.h"
 #include "game/scenes/GameBoot.h"
 
 namespace testing_support {
@@ -73,6 +74,13 @@ void Harness::LoadScene(const std::string& name) {
 
 void Harness::Frames(int count) {
     engine::RunFrames(*runtime_, count);
+    WaitForSaves();
+}
+
+void Harness::WaitForSaves() {
+    if (game::TheDataManager* data = game::TheDataManager::Instance()) {
+        data->FlushSaves();
+    }
 }
 
 void Harness::Advance(float seconds) {

@@ -44,7 +44,10 @@ public:
 
     // Loads the scene at once (as the first scene of a run does).
     void LoadScene(const std::string& name);
+    // Runs whole frames, then waits for the saves they asked for.
     void Frames(int count);
+    // Saves are written on a worker thread: a test reads the file only after this.
+    void WaitForSaves();
     // Runs whole frames until at least this much unscaled time has passed.
     void Advance(float seconds);
     // Runs frames until the condition holds or the time runs out; true if it held.

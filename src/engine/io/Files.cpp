@@ -153,12 +153,15 @@ bool Files::Delete(const fs::path& path) {
 }
 
 bool Files::WriteFileAtomic(const fs::path& path, std::string_view contents) {
-    return !ReplaceFile(path, contents).has_value();
+    if (const std::optional<std::string> failure = ReplaceFile(path, contents)) {
+        LogFailure("write", path, *failure);
+        return false;
+    }
+    return true;
 }
 
 std::optional<std::string> Files::ReplaceFile(const fs::path& path, std::string_view contents) {
     if (!path.has_filename()) {
-        LogFailure("write", path, "no file name");
         return "no file name";
     }
     const fs::path target = LinkTarget(path);
@@ -173,9 +176,7 @@ std::optional<std::string> Files::ReplaceFile(const fs::path& path, std::string_
         }
     }
     if (fd < 0) {
-        const std::string reason = Reason(errno);
-        LogFailure("write", path, reason);
-        return reason;
+        return Reason(errno);
     }
     FileDescriptor file(fd);
     const bool written = WriteAll(file.get(), contents) && ::fsync(file.get()) == 0 &&
@@ -183,7 +184,6 @@ std::optional<std::string> Files::ReplaceFile(const fs::path& path, std::string_
     if (!written) {
         const std::string reason = Reason(errno);
         ::unlink(temporary.c_str());
-        LogFailure("write", path, reason);
         return reason;
     }
     SyncFolder(target.parent_path());

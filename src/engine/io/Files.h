@@ -24,7 +24,8 @@ public:
     // target keeps its old contents and no temporary file is left behind.
     // A link at the path keeps its place: the file it leads to is replaced.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view contents);
-    // The same write; why it failed ("Read-only file system"), nothing on success.
+    // The same write, not logged (it may run on a worker thread); why it failed
+    // ("Read-only file system"), nothing on success.
     static std::optional<std::string> ReplaceFile(const std::filesystem::path& path,
                                                   std::string_view contents);
     // Deletes the temporary files that writers of the target killed mid-write left

@@ -83,24 +83,24 @@ PlayerDataFile::LoadResult KeepDamaged(const fs::path& path, const std::string& 
 }  // namespace
 
 bool PlayerDataFile::Save(const ThePlayerData& record, const fs::path& path) {
-    return !Write(record, path).has_value();
+    const std::optional<std::string> text = FileText(record, path);
+    return text && engine::Files::WriteFileAtomic(path, *text);
 }
 
-std::optional<std::string> PlayerDataFile::Write(const ThePlayerData& record,
-                                                 const fs::path& path) {
+std::optional<std::string> PlayerDataFile::FileText(const ThePlayerData& record,
+                                                    const fs::path& path) {
     const PlayerDataXml::WriteResult xml = PlayerDataXml::ToXml(record);
     if (!xml.xml) {
         engine::Debug::LogError("The player record cannot be saved: " + xml.error + "; " +
                                 path.string() + " keeps its previous contents");
-        return xml.error;
+        return std::nullopt;
     }
-    const std::optional<std::string> text = TheEncryptionManager::EncryptData(*xml.xml);
+    std::optional<std::string> text = TheEncryptionManager::EncryptData(*xml.xml);
     if (!text) {
         engine::Debug::LogError("The player record could not be enciphered; " + path.string() +
                                 " keeps its previous contents");
-        return "the record could not be enciphered";
     }
-    return engine::Files::ReplaceFile(path, *text);
+    return text;
 }
 
 PlayerDataFile::LoadResult PlayerDataFile::Load(const fs::path& path) {

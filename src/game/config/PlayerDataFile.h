@@ -31,9 +31,10 @@ public:
     // Replaces the file in one step (temporary file, flush, rename): a crash during the
     // save leaves the old file or the new one, never a mix. False, and logged, on failure.
     static bool Save(const ThePlayerData& record, const std::filesystem::path& path);
-    // The same save; why it failed, for the player, nothing on success.
-    static std::optional<std::string> Write(const ThePlayerData& record,
-                                            const std::filesystem::path& path);
+    // The text Save writes for the record; nothing, and logged, when the record holds a
+    // value its reader would refuse or the cipher fails.
+    static std::optional<std::string> FileText(const ThePlayerData& record,
+                                               const std::filesystem::path& path);
 
     // A file that cannot be deciphered or parsed (bad Base64, wrong length, bad padding,
     // another passphrase, malformed XML, a truncated write) is renamed to

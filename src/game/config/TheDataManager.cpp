@@ -347,12 +347,23 @@ bool TheDataManager::SerialzerPlayerData() {
         engine::Debug::LogWarning("The player record was not saved: " + *saveRefusal_);
         return false;
     }
-    if (const std::optional<std::string> failure =
-            PlayerDataFile::Write(THE_PLAYER_DATA(), PATH_OF_PLAYER_DATA_XML)) {
-        SaveFailed(*failure);
+    std::optional<std::string> text =
+        PlayerDataFile::FileText(THE_PLAYER_DATA(), PATH_OF_PLAYER_DATA_XML);
+    if (!text) {
+        SaveFailed("the record holds a value that cannot be saved");
         return false;
     }
+    if (saveWriter_ == nullptr) {
+        saveWriter_ = std::make_unique<engine::BackgroundFileWriter>();
+    }
+    saveWriter_->Write(PATH_OF_PLAYER_DATA_XML, std::move(*text));
     return true;
+}
+
+void TheDataManager::FlushSaves() {
+    if (saveWriter_ != nullptr) {
+        saveWriter_->Flush();
+    }
 }
 
 void TheDataManager::SaveFailed(const std::string& reason) {
@@ -363,14 +374,26 @@ void TheDataManager::SaveFailed(const std::string& reason) {
 }
 
 std::optional<std::string> TheDataManager::TakeSaveNotice() {
+    if (saveWriter_ != nullptr) {
+        // The writer's thread cannot log; its failures are logged here.
+        for (const std::string& failure : saveWriter_->TakeFailures()) {
+            engine::Debug::LogError("Could not write " + PATH_OF_PLAYER_DATA_XML + ": " + failure);
+            SaveFailed(failure);
+        }
+    }
     return std::exchange(saveNotice_, std::nullopt);
 }
 
 PlayerDataFile::LoadResult TheDataManager::DeserialzerPlayerData() const {
+    // The file as the last save asked it to be.
+    if (saveWriter_ != nullptr) {
+        saveWriter_->Flush();
+    }
     return PlayerDataFile::Load(PATH_OF_PLAYER_DATA_XML);
 }
 
 void TheDataManager::ResetGame() {
+    FlushSaves();
     if (!engine::Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/io/BackgroundFileWriter.h"
 #include "game/battle/EnemyData.h"
 #include "game/config/Difficulty.h"
 #include "game/config/PlayerDataFile.h"
@@ -107,13 +108,17 @@ public:
     // a kind.
     void SetUnlockTower();
 
-    // Saves THE_PLAYER_DATA in one step; false (and logged) when it could not be written,
-    // or when a damaged save file that could not be moved aside must not be overwritten.
+    // Saves THE_PLAYER_DATA in one step on the save writer's thread, so the frame goes on
+    // at once; false (and logged) when the record cannot be saved, or when a damaged save
+    // file that could not be moved aside must not be overwritten. A write that fails
+    // later is logged and told through TakeSaveNotice.
     bool SerialzerPlayerData();
     // The record has changed: it is saved at this frame's save point.
     void MarkPlayerRecordChanged() { bPlayerRecordChanged = true; }
     // The save point: saves the record when it has changed since the last save.
     void SaveChangedPlayerRecord();
+    // Waits until every save asked for is on disk.
+    void FlushSaves();
     // What the player must be told about saving (progress not being saved, a save that
     // failed), once; nothing when all is well or it was already taken. A failed save is
     // told once per run, however often it fails.
@@ -143,6 +148,8 @@ private:
 
     // Why saving is refused: the damaged file is still where a save would go.
     std::optional<std::string> saveRefusal_;
+    // Made at the first save; destroying it finishes the last save.
+    std::unique_ptr<engine::BackgroundFileWriter> saveWriter_;
     std::optional<std::string> saveNotice_;
     bool saveFailureTold_ = false;
 };
