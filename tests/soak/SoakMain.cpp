@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheStartingWaveMark.h"
+#include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/towers/BuyTowerButton.h"
