@@ -33,7 +33,9 @@ protected:
         game_->Frames(1);  // the record is read (and a fresh one written)
     }
 
+    // The file once the save writer has written what was asked of it.
     int SavedGems() const {
+        game_->WaitForSaves();
         return game::PlayerDataFile::Load((folder_ / "PlayerData.xml").string()).record.iPlayerGem;
     }
 

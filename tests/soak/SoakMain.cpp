@@ -22,6 +22,7 @@
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
@@ -188,8 +189,8 @@ private:
         if (board == nullptr) {
             return;
         }
-        const auto kind = game::TheDataManager::kBuildableTowers[static_cast<std::size_t>(
-            Roll(std::size(game::TheDataManager::kBuildableTowers)))];
+        const auto kind = game::kBuildableTowers[static_cast<std::size_t>(
+            Roll(std::size(game::kBuildableTowers)))];
         const game::BuyTowerButton* buy = board->GetButtonConfig(kind).buButtonBuyTower.get();
         engine::Button* button = buy != nullptr && buy->gameObject().activeInHierarchy()
                                      ? buy->Button.get()

@@ -15,7 +15,8 @@ public:
     static const ThePlayerData& Read();
     // The record to change; it is saved at the end of this frame.
     static ThePlayerData& Change();
-    // Saves the record now, changed or not. Without a data manager (nothing loaded the
+    // Saves the record now, changed or not (handed to the save writer at once, without
+    // waiting for the disk). Without a data manager (nothing loaded the
     // record yet) nothing is written and a warning says so.
     static void SaveNow();
 };
