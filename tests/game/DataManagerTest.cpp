@@ -247,12 +247,12 @@ TEST_F(DataManagerTest, ADamagedSaveThatCannotBeMovedAsideIsNeverOverwritten) {
     harness_.Frames(1);
     EXPECT_EQ(engine::Files::ReadFile(save), "damaged progress");
     EXPECT_TRUE(game::Note::IsShowing());
-    EXPECT_EQ(game::Note::m_strContent.rfind("Your progress is not being saved: the save file is "
-                                             "damaged and could not be moved aside (File name "
-                                             "too long)",
-                                             0),
+    EXPECT_EQ(game::Note::m_strContent().rfind("Your progress is not being saved: the save file is "
+                                               "damaged and could not be moved aside (File name "
+                                               "too long)",
+                                               0),
               0u)
-        << game::Note::m_strContent;
+        << game::Note::m_strContent();
     EXPECT_FALSE(Data().TakeSaveNotice());
 }
 

@@ -48,7 +48,7 @@ TEST(PopupMailto, TheAddressIsEncodedExceptItsAt) {
 
 TEST(PopupMailto, ContactWritesToTheContactAddressAndReportsToTheBugAddress) {
     testing_support::Harness harness;
-    game::ThePlatformManager::PLATFORM& platform = game::ThePlatformManager::MAIN_PLATFORM;
+    game::ThePlatformManager::PLATFORM& platform = game::ThePlatformManager::MAIN_PLATFORM();
     const game::ThePlatformManager::PLATFORM shipped = platform;
     platform.strEmailContact = "hello@velmora.example";
     platform.strEmailBugReport = "bugs@velmora.example";

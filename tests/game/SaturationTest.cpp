@@ -49,7 +49,7 @@ TEST(Saturation, ACraftedSaveAtTheGemLimitNeverSavesANegativeAmount) {
     const auto save = harness.dataFolder() / "PlayerData.xml";
     ASSERT_TRUE(PlayerDataFile::Save(crafted, save));
     harness.Frames(1);
-    ASSERT_EQ(TheDataManager::THE_PLAYER_DATA.iPlayerGem, kMax);
+    ASSERT_EQ(TheDataManager::THE_PLAYER_DATA().iPlayerGem, kMax);
 
     game::TheCheckInGiftManager::Instance()->ReturnGift(game::Gift::Gift_AddGem_200);
     ASSERT_TRUE(TheDataManager::Instance()->SerialzerPlayerData());

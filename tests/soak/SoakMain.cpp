@@ -117,7 +117,7 @@ private:
         while (InBattle()) {
             if (played > kBattleFrameLimit) {
                 std::cerr << "velmora-soak: a battle of level "
-                          << game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel + 1
+                          << game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel + 1
                           << " did not end in 20 minutes of play\n";
                 tally_.failed = true;
                 return;
@@ -201,7 +201,7 @@ private:
     }
 
     void CheckTheRecord() {
-        const game::ThePlayerData& record = game::TheDataManager::THE_PLAYER_DATA;
+        const game::ThePlayerData& record = game::TheDataManager::THE_PLAYER_DATA();
         if (record.iPlayerGem < 0 || record.iPlayerCoin < 0 || record.iPlayerScore < 0) {
             std::cerr << "velmora-soak: a negative amount in the record (gems " << record.iPlayerGem
                       << ", coins " << record.iPlayerCoin << ", score " << record.iPlayerScore
