@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/battle/PopupID.h"
-#include "game/hud/NoteID.h"
+#include "game/ui/NoteID.h"
+#include "game/ui/PopupID.h"
 
 namespace app {
 

@@ -1,8 +1,8 @@
 #include "PopupShowcase.h"
 
 #include "game/scenes/MainCode_Menu.h"
-#include "game/screens/Note.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/Note.h"
+#include "game/ui/TheUIManager.h"
 
 namespace app {
 

@@ -4,8 +4,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
-#include "game/battle/PopupID.h"
-#include "game/hud/NoteID.h"
+#include "game/ui/NoteID.h"
+#include "game/ui/PopupID.h"
 
 namespace app {
 

@@ -21,9 +21,9 @@
 #include "engine/io/Resources.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "game/config/LaunchOptions.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/scenes/GameBoot.h"
-#include "game/scenes/LaunchOptions.h"
 
 namespace {
 

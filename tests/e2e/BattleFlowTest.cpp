@@ -26,7 +26,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/hud/UIGameplay.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Battles.h"
 #include "support/Harness.h"
 

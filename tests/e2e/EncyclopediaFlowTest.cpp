@@ -15,7 +15,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/encyclopedia/MainCode_Encyclopedia.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -17,14 +17,14 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/scenes/MainCode_Menu.h"
-#include "game/screens/Note.h"
 #include "game/screens/Rate.h"
 #include "game/screens/Setting.h"
-#include "game/screens/ShopPanel.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/ui/Note.h"
+#include "game/ui/ShopPanel.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/ui/Button.h"
 #include "game/config/SceneNames.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/Loading.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/Loading.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/UpgradeData.h"
 #include "game/progression/ButtonUpgrade.h"
 #include "game/progression/MainCode_Upgrade.h"
-#include "game/progression/UpgradeData.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 #include "support/RestartableGame.h"
 

@@ -28,8 +28,8 @@
 #include "game/hud/Gameover.h"
 #include "game/hud/Victory.h"
 #include "game/scenes/MainCode_EndGame.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Battles.h"
 #include "support/Harness.h"
 

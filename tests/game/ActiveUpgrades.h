@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "game/progression/UpgradeData.h"
+#include "game/config/UpgradeData.h"
 
 namespace test_fixtures {
 

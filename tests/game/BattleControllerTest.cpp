@@ -27,11 +27,11 @@
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheItems.h"
 #include "game/battle/TheLevel.h"
+#include "game/config/LaunchOptions.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
-#include "game/scenes/LaunchOptions.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

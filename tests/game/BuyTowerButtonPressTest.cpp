@@ -11,7 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/screens/animation/ButtonAnimation.h"
+#include "game/ui/animation/ButtonAnimation.h"
 #include "support/Harness.h"
 
 namespace {

@@ -16,10 +16,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
-#include "game/screens/animation/ButtonAnimation.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/TowerBoardBuilder.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
-#include "game/screens/Note.h"
+#include "game/ui/Note.h"
 #include "support/Harness.h"
 
 namespace {

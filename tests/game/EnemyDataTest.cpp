@@ -4,8 +4,8 @@
 
 #include "ActiveUpgrades.h"
 
-#include "game/battle/EnemyData.h"
-#include "game/battle/MathGame.h"
+#include "game/config/EnemyData.h"
+#include "game/config/MathGame.h"
 #include "game/config/ThePlayerData.h"
 
 namespace {

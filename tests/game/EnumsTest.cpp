@@ -10,8 +10,7 @@
 #include "game/battle/InputPlayer.h"
 #include "game/battle/MapItems.h"
 #include "game/battle/PoolItems.h"
-#include "game/battle/PopupID.h"
-#include "game/battle/SoundInGame.h"
+#include "game/battle/SupporterKind.h"
 #include "game/config/Difficulty.h"
 #include "game/config/SceneNames.h"
 #include "game/config/ShopKinds.h"
@@ -22,9 +21,10 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
 #include "game/hud/BoardKinds.h"
-#include "game/hud/NoteID.h"
 #include "game/services/RewardedVideoID.h"
-#include "game/skills/SupporterKind.h"
+#include "game/services/SoundInGame.h"
+#include "game/ui/NoteID.h"
+#include "game/ui/PopupID.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/battle/PopupID.h"
 #include "game/foundation/TheGameStatusManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/PopupID.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/SoundInGame.h"
 #include "game/foundation/EnumNames.h"
+#include "game/services/SoundInGame.h"
 #include "support/Harness.h"
 
 namespace test_fixtures {

@@ -7,10 +7,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/Note.h"
-#include "game/screens/ShopPanel.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/Note.h"
+#include "game/ui/ShopPanel.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/config/ThePlatformManager.h"
-#include "game/screens/MailtoLink.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/MailtoLink.h"
+#include "game/ui/TheUIManager.h"
 #include "support/FakeLinkOpener.h"
 #include "support/Harness.h"
 

@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Harness.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "ProjectileBattle.h"
-#include "game/skills/Supporter.h"
+#include "game/battle/Supporter.h"
 #include "game/towers/projectiles/BulletArcher.h"
 #include "game/towers/projectiles/BulletStone.h"
 

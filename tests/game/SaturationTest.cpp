@@ -6,11 +6,11 @@
 #include <limits>
 
 #include "ActiveUpgrades.h"
-#include "game/battle/EnemyData.h"
+#include "game/config/EnemyData.h"
 #include "game/checkin/TheCheckInGiftManager.h"
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
-#include "game/towers/MyTowerData.h"
+#include "game/config/MyTowerData.h"
 #include "support/Harness.h"
 
 namespace {

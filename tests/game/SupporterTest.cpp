@@ -3,7 +3,7 @@
 
 #include "ProjectileBattle.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "game/skills/Supporter.h"
+#include "game/battle/Supporter.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "game/battle/SoundInGame.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/hud/NoteID.h"
+#include "game/services/SoundInGame.h"
 #include "game/towers/Tower.h"
+#include "game/ui/NoteID.h"
 
 namespace test_fixtures {
 

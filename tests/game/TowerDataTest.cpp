@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ActiveUpgrades.h"
-#include "game/towers/MyTowerData.h"
+#include "game/config/MyTowerData.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/config/ThePlayerData.h"
-#include "game/progression/UpgradeData.h"
+#include "game/config/UpgradeData.h"
 
 namespace {
 

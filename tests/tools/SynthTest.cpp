@@ -14,7 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "game/battle/EnemyTemplates.h"
-#include "game/battle/SoundInGame.h"
+#include "game/services/SoundInGame.h"
 #include "game/towers/SoldierTemplates.h"
 #include "support/Harness.h"
 #include "tools/SynthCommand.h"

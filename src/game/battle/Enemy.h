@@ -7,10 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/battle/EnemyData.h"
 #include "game/battle/EnemyKinds.h"
 #include "game/battle/EnemyOpponent.h"
 #include "game/battle/EnemyStatus.h"
+#include "game/config/EnemyData.h"
 #include "game/config/UpgradeKinds.h"
 
 namespace engine {

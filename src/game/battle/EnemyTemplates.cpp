@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
@@ -206,9 +206,9 @@ std::variant<EnemyLook, std::string> EnemyTemplates::LoadLook(ENEMY eEnemy) {
 }
 
 void EnemyTemplates::Register(ENEMY eEnemy, const EnemyLook& look) {
-    engine::Runtime::Current().RegisterTemplate(
-        TemplatePath(eEnemy),
-        [eEnemy, look](engine::GameObject& root) { Build(eEnemy, look, root); });
+    engine::RegisterTemplate(TemplatePath(eEnemy), [eEnemy, look](engine::GameObject& root) {
+        Build(eEnemy, look, root);
+    });
 }
 
 void EnemyTemplates::RegisterAll() {
@@ -216,13 +216,12 @@ void EnemyTemplates::RegisterAll() {
         const auto eEnemy = static_cast<ENEMY>(i);
         // Read once, at the first enemy of the kind: most runs meet few kinds.
         auto look = std::make_shared<std::optional<EnemyLook>>();
-        engine::Runtime::Current().RegisterTemplate(TemplatePath(eEnemy),
-                                                    [eEnemy, look](engine::GameObject& root) {
-                                                        if (!look->has_value()) {
-                                                            *look = ShippedLook(eEnemy);
-                                                        }
-                                                        Build(eEnemy, **look, root);
-                                                    });
+        engine::RegisterTemplate(TemplatePath(eEnemy), [eEnemy, look](engine::GameObject& root) {
+            if (!look->has_value()) {
+                *look = ShippedLook(eEnemy);
+            }
+            Build(eEnemy, **look, root);
+        });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "game/battle/LevelBuilder.h"
 #include "game/battle/LevelFile.h"
@@ -23,11 +23,10 @@ std::optional<std::variant<LevelDefinition, LevelError>> LevelTemplates::ReadLev
 }
 
 std::vector<std::string> LevelTemplates::RegisterAll() {
-    engine::Runtime& runtime = engine::Runtime::Current();
-    runtime.RegisterTemplate(kTowerPosOfGlassMaps, [](engine::GameObject& root) {
+    engine::RegisterTemplate(kTowerPosOfGlassMaps, [](engine::GameObject& root) {
         LevelBuilder::BuildPlacement(root, TheEnumManager::KIND_OF_MAPS::GlassMap);
     });
-    runtime.RegisterTemplate(kTowerPosOfSnowMaps, [](engine::GameObject& root) {
+    engine::RegisterTemplate(kTowerPosOfSnowMaps, [](engine::GameObject& root) {
         LevelBuilder::BuildPlacement(root, TheEnumManager::KIND_OF_MAPS::SnowLand);
     });
 
@@ -48,14 +47,14 @@ std::vector<std::string> LevelTemplates::RegisterAll() {
 }
 
 void LevelTemplates::Register(const std::string& path, LevelDefinition level) {
-    engine::Runtime::Current().RegisterTemplate(
-        path,
-        [level = std::move(level)](engine::GameObject& root) { LevelBuilder::Build(root, level); });
+    engine::RegisterTemplate(path, [level = std::move(level)](engine::GameObject& root) {
+        LevelBuilder::Build(root, level);
+    });
 }
 
 std::string LevelTemplates::PathToLoad(std::int32_t levelNumber) {
     const std::string path = TemplatePath(levelNumber);
-    return engine::Runtime::Current().HasTemplate(path) ? path : TemplatePath(1);
+    return engine::HasTemplate(path) ? path : TemplatePath(1);
 }
 
 }  // namespace game

@@ -4,22 +4,22 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "game/battle/LevelTemplates.h"
 #include "game/battle/TheItems.h"
 #include "game/battle/TheLevel.h"
+#include "game/config/LaunchOptions.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
-#include "game/scenes/LaunchOptions.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/EnemyDieText.h"
 #include "game/battle/TimeLife.h"
-#include "game/towers/projectiles/ProjectileTemplates.h"
 
 namespace game {
 
@@ -128,7 +127,8 @@ void AddSkulls(engine::GameObject& root) {
     root.AddComponent<EnemyDieText>();
 }
 
-void Build(ITEMS_POOLING eItem, engine::GameObject& root) {
+void Build(ITEMS_POOLING eItem, engine::GameObject& root,
+           const PoolEffectTemplates::Behaviour& addBehaviour) {
     const EffectDefinition definition = LookOf(eItem);
     if (definition.sprite[0] != '\0') {
         auto& sprite = root.AddComponent<engine::SpriteRenderer>(definition.sprite);
@@ -143,7 +143,7 @@ void Build(ITEMS_POOLING eItem, engine::GameObject& root) {
     if (eItem == ITEMS_POOLING::EffEnemyText) {
         AddSkulls(root);
     }
-    ProjectileTemplates::Attach(eItem, root);
+    addBehaviour(eItem, root);
     // The freeze block always carries a life: the enemy sets it to the freeze time.
     if (definition.life > 0.0f || eItem == ITEMS_POOLING::FreezeEff) {
         root.AddComponent<TimeLife>().fTimelife = definition.life;
@@ -160,11 +160,12 @@ int PoolEffectTemplates::DefaultPoolSize(ITEMS_POOLING eItem) {
     return LookOf(eItem).poolSize;
 }
 
-void PoolEffectTemplates::RegisterAll() {
+void PoolEffectTemplates::RegisterAll(const Behaviour& addBehaviour) {
     for (std::int32_t i = 0; i < EnumCount<ITEMS_POOLING>(); ++i) {
         const auto eItem = static_cast<ITEMS_POOLING>(i);
-        engine::Runtime::Current().RegisterTemplate(
-            TemplatePath(eItem), [eItem](engine::GameObject& root) { Build(eItem, root); });
+        engine::RegisterTemplate(
+            TemplatePath(eItem),
+            [eItem, addBehaviour](engine::GameObject& root) { Build(eItem, root, addBehaviour); });
     }
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/battle/PoolItems.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -19,7 +24,10 @@ public:
     static std::string TemplatePath(ITEMS_POOLING eItem);
     // How many of each the battle pre-creates.
     static int DefaultPoolSize(ITEMS_POOLING eItem);
-    static void RegisterAll();
+    // What a layer above adds to a pooled item's template (the towers' projectiles
+    // their flight), after its look.
+    using Behaviour = std::function<void(ITEMS_POOLING eItem, engine::GameObject& root)>;
+    static void RegisterAll(const Behaviour& addBehaviour);
 };
 
 }  // namespace game

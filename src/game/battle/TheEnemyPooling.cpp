@@ -1,7 +1,7 @@
 #include "game/battle/TheEnemyPooling.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
@@ -64,7 +64,7 @@ Enemy* TheEnemyPooling::CreateEnemy(ENEMY eEnemy) {
     const TheObjPoolingManager* pools = TheObjPoolingManager::Instance();
     const TheObjPoolingManager::ENEMY_TEMPLATE* entry =
         pools != nullptr ? pools->GetEnemy(eEnemy) : nullptr;
-    if (entry == nullptr || !engine::Runtime::Current().HasTemplate(entry->objEnemy)) {
+    if (entry == nullptr || !engine::HasTemplate(entry->objEnemy)) {
         return nullptr;
     }
     // A root object: the targeting query reads every enemy's world position several

@@ -10,9 +10,9 @@
 #include "engine/core/Routine.h"
 #include "game/battle/EnemyKinds.h"
 #include "game/battle/MapItems.h"
-#include "game/battle/SoundInGame.h"
 #include "game/foundation/ManagerInstance.h"
 #include "game/foundation/Observable.h"
+#include "game/services/SoundInGame.h"
 
 namespace engine {
 class GameObject;

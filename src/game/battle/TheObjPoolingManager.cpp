@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyTemplates.h"
 #include "game/battle/PoolEffectTemplates.h"
-#include "game/towers/Tower.h"
 
 namespace game {
 
@@ -57,7 +56,7 @@ void TheObjPoolingManager::OBJ_POOLING::Fill() {
 }
 
 engine::GameObject* TheObjPoolingManager::OBJ_POOLING::CreateOne() {
-    if (objTemplate.empty() || !engine::Runtime::Current().HasTemplate(objTemplate)) {
+    if (objTemplate.empty() || !engine::HasTemplate(objTemplate)) {
         return nullptr;
     }
     engine::GameObject* item = engine::Instantiate(objTemplate, {}, {}, owner_.get());
@@ -70,7 +69,7 @@ TheObjPoolingManager::TheObjPoolingManager() : LIST_ENEMY(BuildEnemyList()) {
     for (std::int32_t i = 0; i < EnumCount<TOWER>(); ++i) {
         const auto eTower = static_cast<TOWER>(i);
         if (eTower != TOWER::soldier) {
-            LIST_TOWER.push_back({eTower, Tower::TemplatePath(eTower)});
+            LIST_TOWER.push_back({eTower, TowerTemplatePath(eTower)});
         }
     }
     for (std::int32_t i = 0; i < EnumCount<ITEMS_POOLING>(); ++i) {

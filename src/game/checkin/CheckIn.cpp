@@ -12,8 +12,8 @@
 #include "game/checkin/TheCheckInGiftManager.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
-#include "game/screens/ThePopupManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/ThePopupManager.h"
 
 namespace game {
 

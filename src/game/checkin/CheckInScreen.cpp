@@ -10,10 +10,10 @@
 #include "game/checkin/CheckIn.h"
 #include "game/checkin/CheckIn_ButtonDay.h"
 #include "game/scenes/MainCode_Menu.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/ButtonAnimation.h"
-#include "game/screens/animation/ScaleAnimation.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/ButtonAnimation.h"
+#include "game/ui/animation/ScaleAnimation.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #include "game/config/ShopData.h"
 
-#include "game/battle/TheLevel.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/SaturatingMath.h"
@@ -15,12 +14,6 @@ void ShopData::BuySkill() const {
     }
     ThePlayerData& player = PlayerRecord::Change();
     player.SetNumberOfSkill(skill, saturating::Add(player.GetNumberOfSkill(skill), iValueToAdd));
-}
-
-void ShopData::BuyCoin() const {
-    if (TheLevel* level = TheLevel::Instance()) {
-        level->Earn(iCoinValueToAdd);
-    }
 }
 
 }  // namespace game

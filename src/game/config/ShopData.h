@@ -25,9 +25,6 @@ public:
     // Adds iValueToAdd charges to the skill named by strId; an id that names no skill
     // changes nothing.
     void BuySkill() const;
-    // Adds iCoinValueToAdd to the running battle's coins (never to the player record);
-    // nothing outside a battle.
-    void BuyCoin() const;
 };
 
 }  // namespace game

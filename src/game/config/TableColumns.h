@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
-#include "game/battle/EnemyData.h"
 #include "game/config/CsvRow.h"
+#include "game/config/EnemyData.h"
+#include "game/config/MyTowerData.h"
 #include "game/config/ShopData.h"
-#include "game/progression/UpgradeData.h"
-#include "game/towers/MyTowerData.h"
+#include "game/config/UpgradeData.h"
 
 namespace game {
 

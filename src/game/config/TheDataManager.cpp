@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"

@@ -9,17 +9,18 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/io/BackgroundFileWriter.h"
-#include "game/battle/EnemyData.h"
+#include "game/config/EnemyData.h"
 #include "game/config/Difficulty.h"
+#include "game/config/EnemyData.h"
+#include "game/config/MyTowerData.h"
 #include "game/config/PlayerDataFile.h"
 #include "game/config/ShopData.h"
 #include "game/config/ShopKinds.h"
 #include "game/config/ThePlayerData.h"
 #include "game/config/TowerKinds.h"
+#include "game/config/UpgradeData.h"
 #include "game/config/UpgradeKinds.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/progression/UpgradeData.h"
-#include "game/towers/MyTowerData.h"
 
 namespace game {
 

@@ -6,4 +6,8 @@ std::string TowerRowKey(TOWER tower, TOWER_LEVEL level) {
     return ToString(tower) + "_" + ToString(level);
 }
 
+std::string TowerTemplatePath(TOWER tower) {
+    return "Towers/" + ToString(tower);
+}
+
 }  // namespace game::TheEnumManager

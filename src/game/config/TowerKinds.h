@@ -55,5 +55,7 @@ namespace game::TheEnumManager {
 
 // The tower table's row key: "tower_archer" at "level_2" is "tower_archer_level_2".
 std::string TowerRowKey(TOWER tower, TOWER_LEVEL level);
+// Tower templates are registered at "Towers/<TOWER name>".
+std::string TowerTemplatePath(TOWER tower);
 
 }  // namespace game::TheEnumManager

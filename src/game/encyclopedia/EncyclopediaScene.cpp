@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
@@ -27,8 +27,8 @@
 #include "game/encyclopedia/SkillInfo.h"
 #include "game/encyclopedia/TowerInfo.h"
 #include "game/foundation/EnumNames.h"
-#include "game/scenes/SceneFrame.h"
-#include "game/screens/UiWidgets.h"
+#include "game/ui/SceneFrame.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

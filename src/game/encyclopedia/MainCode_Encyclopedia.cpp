@@ -8,16 +8,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/battle/EnemyData.h"
+#include "game/config/EnemyData.h"
+#include "game/config/MyTowerData.h"
 #include "game/config/TheDataManager.h"
 #include "game/encyclopedia/SkillInfo.h"
 #include "game/encyclopedia/TowerInfo.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TextCase.h"
 #include "game/hud/BoardInfoTower.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheSound.h"
-#include "game/towers/MyTowerData.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 
 #include "game/foundation/EnumNames.h"
+#include "game/foundation/EventSlot.h"
 
 namespace game {
 
@@ -17,15 +18,18 @@ public:
 
     TheGameStatusManager() = delete;
 
-    // Stores the status. Only the step from Playing to Victory or Gameover asks the
-    // scene manager for the end-of-battle popup, shown 2 s of game time later.
+    // Stores the status. Only the step from Playing to Victory or Gameover posts
+    // BattleEnded, on which the UI manager shows the end-of-battle popup 2 s of game
+    // time later.
     static void SetGameStatus(GAME_STATUS eGameStatus);
+    static EventSlot<GAME_STATUS>& BattleEnded() { return engine::State<Shared>().BattleEnded; }
     static bool CurrentStatus(GAME_STATUS eGameStatus);
 
 private:
     // Kept in the running world's state, so a new world starts afresh.
     struct Shared {
         GAME_STATUS CURRENT_STATUS = GAME_STATUS::Loading;
+        EventSlot<GAME_STATUS> BattleEnded;
     };
     static GAME_STATUS& CURRENT_STATUS() { return engine::State<Shared>().CURRENT_STATUS; }
 };

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/MyTowerData.h"
 #include "game/config/TheDataManager.h"
-#include "game/towers/MyTowerData.h"
 #include "game/towers/Tower.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/hud/EndPopupNavigation.h"
 
 #include "game/config/TheDataManager.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game::end_popup {
 

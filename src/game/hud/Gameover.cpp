@@ -4,9 +4,9 @@
 #include "engine/ui/Button.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/hud/EndPopupNavigation.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/ButtonAnimation.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace game {
 

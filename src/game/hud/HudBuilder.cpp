@@ -11,12 +11,12 @@
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/TheBoardInfo.h"
 #include "game/hud/UIGameplay.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/ButtonAnimation.h"
-#include "game/screens/animation/TweenAnimation.h"
 #include "game/skills/SkillBoardBuilder.h"
 #include "game/skills/TheSkillManager.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/ButtonAnimation.h"
+#include "game/ui/animation/TweenAnimation.h"
 
 namespace game {
 

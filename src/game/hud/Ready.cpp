@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
-#include "game/screens/Note.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/Note.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

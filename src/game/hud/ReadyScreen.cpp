@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hud/Ready.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/ButtonAnimation.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace game {
 

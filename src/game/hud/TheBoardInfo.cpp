@@ -9,7 +9,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

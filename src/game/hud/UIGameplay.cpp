@@ -6,12 +6,12 @@
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/foundation/TheGameStatusManager.h"
-#include "game/screens/Note.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/animation/TweenAnimation.h"
 #include "game/services/TheSound.h"
 #include "game/skills/TheSkillManager.h"
 #include "game/towers/TheButtonTower.h"
+#include "game/ui/Note.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/animation/TweenAnimation.h"
 
 namespace game {
 

@@ -19,12 +19,12 @@
 #include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/hud/EndPopupNavigation.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/ButtonAnimation.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace game {
 

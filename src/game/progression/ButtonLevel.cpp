@@ -11,8 +11,8 @@
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/progression/MainCode_LevelSelection.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

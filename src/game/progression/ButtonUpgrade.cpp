@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/UpgradeData.h"
 #include "game/progression/MainCode_Upgrade.h"
-#include "game/progression/UpgradeData.h"
 
 namespace game {
 

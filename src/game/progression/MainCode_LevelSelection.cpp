@@ -11,8 +11,8 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/progression/ButtonLevel.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/animation/ScrollMap.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/animation/ScrollMap.h"
 
 namespace game {
 

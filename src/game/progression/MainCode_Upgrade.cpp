@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/UpgradeData.h"
 #include "game/foundation/TextCase.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/progression/ButtonUpgrade.h"
-#include "game/progression/UpgradeData.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

@@ -17,9 +17,6 @@
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/UpgradeScene.h"
-#include "game/screens/CameraBlack.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
@@ -29,7 +26,11 @@
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/towers/SoldierTemplates.h"
 #include "game/towers/TowerTemplates.h"
+#include "game/towers/projectiles/ProjectileTemplates.h"
 #include "game/tutorial/Tutorial.h"
+#include "game/ui/CameraBlack.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 
@@ -63,7 +64,7 @@ void BootGame() {
     RegisterMenuScene();
     CreatePersistentManagers();
     EnemyTemplates::RegisterAll();
-    PoolEffectTemplates::RegisterAll();
+    PoolEffectTemplates::RegisterAll(&ProjectileTemplates::Attach);
     SkillZoneTemplates::RegisterAll();
     LevelTemplates::RegisterAll();
     TowerTemplates::RegisterAll();

@@ -13,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/LevelTemplates.h"
-#include "game/screens/UiWidgets.h"
 #include "game/tutorial/PointerBob.h"
 #include "game/tutorial/TS_ChooseSkill.h"
 #include "game/tutorial/TS_ChooseTower.h"
@@ -24,6 +23,7 @@
 #include "game/tutorial/TS_WaitBeforeSkills.h"
 #include "game/tutorial/TutorialGame.h"
 #include "game/tutorial/TutorialHint.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

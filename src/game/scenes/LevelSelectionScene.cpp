@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -21,10 +21,10 @@
 #include "game/progression/ButtonLevel.h"
 #include "game/progression/LevelMapLayout.h"
 #include "game/progression/MainCode_LevelSelection.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/Pulse.h"
-#include "game/screens/animation/ScrollMap.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/Pulse.h"
+#include "game/ui/animation/ScrollMap.h"
 
 namespace game {
 

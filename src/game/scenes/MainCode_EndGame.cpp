@@ -1,15 +1,15 @@
 #include "game/scenes/MainCode_EndGame.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/config/SceneNames.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
-#include "game/scenes/SceneFrame.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/UiWidgets.h"
 #include "game/services/TheMusic.h"
+#include "game/ui/SceneFrame.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

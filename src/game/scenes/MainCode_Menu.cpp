@@ -11,10 +11,10 @@
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/Loading.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
+#include "game/ui/Loading.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

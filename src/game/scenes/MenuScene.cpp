@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,12 +14,12 @@
 #include "game/scenes/MainCode_Menu.h"
 #include "game/screens/AboutUs.h"
 #include "game/screens/ButtonSettings.h"
-#include "game/screens/Note.h"
 #include "game/screens/Quit.h"
 #include "game/screens/Rate.h"
 #include "game/screens/Setting.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/UiWidgets.h"
+#include "game/ui/Note.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

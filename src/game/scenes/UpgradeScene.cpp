@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,8 +21,8 @@
 #include "game/hud/TheBoardInfo.h"
 #include "game/progression/ButtonUpgrade.h"
 #include "game/progression/MainCode_Upgrade.h"
-#include "game/scenes/SceneFrame.h"
-#include "game/screens/UiWidgets.h"
+#include "game/ui/SceneFrame.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 
@@ -308,7 +308,7 @@ void BuildUpgrade() {
 }
 
 void RegisterMarker(const std::string& colour) {
-    engine::Runtime::Current().RegisterTemplate(MarkerPath(colour), [colour](GameObject& root) {
+    engine::RegisterTemplate(MarkerPath(colour), [colour](GameObject& root) {
         root.SetLayer(engine::Layer::UI);
         auto& rect = root.AddComponent<engine::RectTransform>();
         rect.SetSize(kMarkerSize);

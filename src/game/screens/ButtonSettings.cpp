@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "game/screens/TheUIManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

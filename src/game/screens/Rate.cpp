@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/ThePlatformManager.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/UiWidgets.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

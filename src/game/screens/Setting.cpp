@@ -11,11 +11,11 @@
 #include "engine/ui/Text.h"
 #include "game/config/SceneNames.h"
 #include "game/config/ThePlatformManager.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/UiWidgets.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

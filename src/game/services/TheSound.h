@@ -6,8 +6,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/battle/SoundInGame.h"
 #include "game/foundation/ManagerInstance.h"
+#include "game/services/SoundInGame.h"
 
 namespace engine {
 class AudioClip;

@@ -13,10 +13,10 @@
 #include "game/foundation/Handler.h"
 #include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/screens/ShopPanel.h"
+#include "game/ui/ShopPanel.h"
 
 namespace engine {
 class Button;

@@ -9,10 +9,10 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/ThePopupManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
+#include "game/ui/ThePopupManager.h"
 
 namespace game {
 
@@ -78,7 +78,7 @@ void ShopCoin::Buy(int _index) {
         return;
     }
     PlayerRecord::Change().iPlayerGem -= pack->iPriceGem;
-    pack->BuyCoin();
+    TheLevel::Instance()->Earn(pack->iCoinValueToAdd);
     ShowInfo();
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     TheSound::Play(SoundInGame::ui_coin);

@@ -10,10 +10,10 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/ThePopupManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
+#include "game/ui/ThePopupManager.h"
 
 namespace game {
 

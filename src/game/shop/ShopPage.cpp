@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
-#include "game/screens/Note.h"
-#include "game/screens/ThePopupManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/Note.h"
+#include "game/ui/ThePopupManager.h"
 
 namespace game::shop_page {
 

@@ -9,13 +9,13 @@
 #include "engine/ui/Text.h"
 #include "game/config/TowerKindTable.h"
 #include "game/hud/TheBoardInfo.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/ButtonAnimation.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ShopCoin.h"
 #include "game/shop/ShopItems.h"
 #include "game/shop/ShopTowerAndWeapon.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace game {
 

@@ -13,10 +13,10 @@
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/Note.h"
-#include "game/screens/ThePopupManager.h"
 #include "game/services/TheSound.h"
 #include "game/shop/ShopPage.h"
+#include "game/ui/Note.h"
+#include "game/ui/ThePopupManager.h"
 
 namespace game {
 

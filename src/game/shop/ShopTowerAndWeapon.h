@@ -7,9 +7,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/config/MyTowerData.h"
 #include "game/config/TowerKinds.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/towers/MyTowerData.h"
 
 namespace engine {
 class Button;

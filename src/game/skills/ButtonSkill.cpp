@@ -12,7 +12,7 @@
 #include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/animation/ButtonAnimation.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/SkillKindTable.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/ButtonAnimation.h"
 #include "game/skills/ButtonSkill.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/skills/TheSkillManager.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace game {
 

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/battle/Supporter.h"
 #include "game/battle/TimeLife.h"
 #include "game/config/TowerKinds.h"
 #include "game/skills/SoldierGroup.h"
-#include "game/skills/Supporter.h"
 #include "game/towers/SoldierTemplates.h"
 
 namespace game {
@@ -72,13 +72,12 @@ void BuildGroup(engine::GameObject& root, const std::vector<engine::Vector2>& pl
 }  // namespace
 
 void SkillZoneTemplates::RegisterAll() {
-    engine::Runtime& runtime = engine::Runtime::Current();
-    runtime.RegisterTemplate(kPondOfPoison, BuildPondOfPoison);
-    runtime.RegisterTemplate(kMineOfRoad, BuildMineOfRoad);
-    runtime.RegisterTemplate(kCircleZone, BuildCircleZone);
-    runtime.RegisterTemplate(kReinforcements_2Mans,
+    engine::RegisterTemplate(kPondOfPoison, BuildPondOfPoison);
+    engine::RegisterTemplate(kMineOfRoad, BuildMineOfRoad);
+    engine::RegisterTemplate(kCircleZone, BuildCircleZone);
+    engine::RegisterTemplate(kReinforcements_2Mans,
                              [](engine::GameObject& root) { BuildGroup(root, kTwoMen); });
-    runtime.RegisterTemplate(kReinforcements_3Mans,
+    engine::RegisterTemplate(kReinforcements_3Mans,
                              [](engine::GameObject& root) { BuildGroup(root, kThreeMen); });
 }
 

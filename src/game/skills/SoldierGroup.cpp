@@ -1,7 +1,7 @@
 #include "game/skills/SoldierGroup.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "game/battle/TheLevel.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
-#include "game/screens/animation/ButtonAnimation.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "game/towers/MyTowerData.h"
+#include "game/config/MyTowerData.h"
 
 namespace engine {
 class Button;

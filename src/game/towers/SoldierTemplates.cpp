@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/io/Resources.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
@@ -96,14 +96,13 @@ std::string SoldierTemplates::TemplatePath(TOWER_LEVEL eTowerLevel) {
 }
 
 void SoldierTemplates::RegisterAll() {
-    engine::Runtime& runtime = engine::Runtime::Current();
     for (int i = 0; i < kLevels; ++i) {
         const auto eTowerLevel = static_cast<TOWER_LEVEL>(i);
-        runtime.RegisterTemplate(TemplatePath(eTowerLevel), [eTowerLevel](GameObject& root) {
+        engine::RegisterTemplate(TemplatePath(eTowerLevel), [eTowerLevel](GameObject& root) {
             BuildSoldier(root, eTowerLevel);
         });
     }
-    runtime.RegisterTemplate(Tower::TemplatePath(TOWER::tower_soldier), BuildBarracks);
+    engine::RegisterTemplate(Tower::TemplatePath(TOWER::tower_soldier), BuildBarracks);
 }
 
 }  // namespace game

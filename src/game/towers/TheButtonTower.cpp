@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,11 +16,11 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/Handler.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/animation/ButtonAnimation.h"
-#include "game/screens/animation/TweenAnimation.h"
 #include "game/services/TheSound.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/Tower.h"
+#include "game/ui/animation/ButtonAnimation.h"
+#include "game/ui/animation/TweenAnimation.h"
 
 namespace game {
 

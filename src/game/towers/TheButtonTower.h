@@ -10,9 +10,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
 #include "game/battle/BattleContext.h"
+#include "game/config/MyTowerData.h"
 #include "game/config/TowerKinds.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/towers/MyTowerData.h"
 
 namespace engine {
 class Button;

@@ -15,7 +15,7 @@
 namespace game {
 
 std::string Tower::TemplatePath(TOWER eTower) {
-    return "Towers/" + ToString(eTower);
+    return TowerTemplatePath(eTower);
 }
 
 void Tower::Awake() {

@@ -8,8 +8,8 @@
 #include "engine/core/Ref.h"
 #include "game/battle/BattleContext.h"
 #include "game/battle/PoolItems.h"
+#include "game/config/MyTowerData.h"
 #include "game/config/TowerKinds.h"
-#include "game/towers/MyTowerData.h"
 
 namespace engine {
 class GameObject;

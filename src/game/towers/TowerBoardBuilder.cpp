@@ -10,10 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/TowerKindTable.h"
-#include "game/screens/animation/ButtonAnimation.h"
-#include "game/screens/animation/TweenAnimation.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
+#include "game/ui/animation/ButtonAnimation.h"
+#include "game/ui/animation/TweenAnimation.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/towers/Soldier.h"
 
@@ -28,7 +28,7 @@ void CollectTagged(engine::GameObject& object, const std::string& tag,
 
 std::vector<engine::Vector2> TaggedPositions(const std::string& tag) {
     std::vector<engine::Vector2> found;
-    for (engine::GameObject* root : engine::Runtime::Current().roots()) {
+    for (engine::GameObject* root : engine::SceneRoots()) {
         CollectTagged(*root, tag, found);
     }
     return found;

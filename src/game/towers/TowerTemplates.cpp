@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Animator.h"
 #include "engine/render/LineRenderer.h"
@@ -297,9 +297,8 @@ GameObject& TowerTemplates::BuildBase(GameObject& root) {
 }
 
 void TowerTemplates::RegisterAll() {
-    engine::Runtime& runtime = engine::Runtime::Current();
     for (const KindBuilder& builder : kBuilders) {
-        runtime.RegisterTemplate(Tower::TemplatePath(builder.kind), builder.build);
+        engine::RegisterTemplate(Tower::TemplatePath(builder.kind), builder.build);
     }
 }
 

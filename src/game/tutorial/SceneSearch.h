@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 
 namespace game::scene_search {
 
@@ -11,7 +11,7 @@ namespace game::scene_search {
 // that the test accepts; null when there is none.
 template <class T, class Test>
 T* FindFirst(Test accepts) {
-    for (engine::GameObject* root : engine::Runtime::Current().roots()) {
+    for (engine::GameObject* root : engine::SceneRoots()) {
         for (T* found : root->GetComponentsInChildren<T>(true)) {
             if (accepts(*found)) {
                 return found;

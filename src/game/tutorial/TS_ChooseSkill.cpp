@@ -1,10 +1,10 @@
 #include "game/tutorial/TS_ChooseSkill.h"
 
 #include "game/hud/UIGameplay.h"
-#include "game/screens/animation/Pulse.h"
 #include "game/skills/ButtonSkill.h"
 #include "game/tutorial/SceneSearch.h"
 #include "game/tutorial/TutorialHint.h"
+#include "game/ui/animation/Pulse.h"
 
 namespace game {
 

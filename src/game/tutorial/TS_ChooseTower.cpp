@@ -1,11 +1,11 @@
 #include "game/tutorial/TS_ChooseTower.h"
 
 #include "engine/ui/Image.h"
-#include "game/screens/animation/Pulse.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/tutorial/SceneSearch.h"
 #include "game/tutorial/TutorialHint.h"
+#include "game/ui/animation/Pulse.h"
 
 namespace game {
 

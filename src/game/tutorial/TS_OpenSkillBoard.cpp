@@ -1,9 +1,9 @@
 #include "game/tutorial/TS_OpenSkillBoard.h"
 
 #include "engine/ui/Button.h"
-#include "game/screens/animation/Pulse.h"
 #include "game/tutorial/SceneSearch.h"
 #include "game/tutorial/TutorialHint.h"
+#include "game/ui/animation/Pulse.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "game/battle/Enemy.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheObjPoolingManager.h"
-#include "game/screens/animation/Pulse.h"
 #include "game/tutorial/TS_ChooseSkill.h"
 #include "game/tutorial/TutorialHint.h"
+#include "game/ui/animation/Pulse.h"
 
 namespace game {
 

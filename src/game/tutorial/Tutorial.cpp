@@ -6,10 +6,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/UiWidgets.h"
 #include "game/services/TheSound.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/Handler.h"
-#include "game/screens/animation/Pulse.h"
 #include "game/tutorial/TutorialGame.h"
 #include "game/tutorial/TutorialHint.h"
+#include "game/ui/animation/Pulse.h"
 
 namespace game {
 

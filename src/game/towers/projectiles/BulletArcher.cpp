@@ -4,10 +4,10 @@
 
 #include "engine/core/GameObject.h"
 #include "game/battle/Enemy.h"
+#include "game/battle/Supporter.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/services/TheSound.h"
-#include "game/skills/Supporter.h"
 #include "game/towers/Tower.h"
 
 namespace game {

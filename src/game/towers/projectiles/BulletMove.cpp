@@ -1,7 +1,7 @@
 #include "game/towers/projectiles/BulletMove.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
 #include "game/battle/Enemy.h"
 #include "game/towers/Tower.h"
 #include "game/towers/projectiles/Flight.h"

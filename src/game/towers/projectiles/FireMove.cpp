@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "game/battle/EnemySkillEvents.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/services/TheSound.h"
-#include "game/skills/TheSkillManager.h"
 #include "game/towers/projectiles/Flight.h"
 
 namespace game {
@@ -44,7 +44,7 @@ void FireMove::Land() {
         explosion->transform().SetLocalScale(engine::Vector3::one());
         explosion->SetActive(true);
     }
-    TheSkillManager::CallUserSkill_BoomFroomSky(vTargetPos);
+    EnemySkillEvents::OnUserSkillBoomFromSky().Post(vTargetPos);
     gameObject().SetActive(false);
     TheSound::Play(SoundInGame::explosion);
 }

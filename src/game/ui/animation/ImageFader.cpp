@@ -1,4 +1,4 @@
-#include "game/screens/animation/ImageFader.h"
+#include "game/ui/animation/ImageFader.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,12 +1,12 @@
-#include "game/skills/Supporter.h"
+#include "game/battle/Supporter.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "game/battle/Enemy.h"
+#include "game/battle/EnemySkillEvents.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/services/TheSound.h"
-#include "game/skills/TheSkillManager.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void Supporter::OnTriggerStay2D(engine::Collider2D& other) {
 
 void Supporter::Explode() {
     const engine::Vector3 here = transform().position();
-    TheSkillManager::CallUserSkill_MineOnRoad({here.x, here.y});
+    EnemySkillEvents::OnUsedSkillMineOnRoad().Post({here.x, here.y});
     if (TheObjPoolingManager* pools = TheObjPoolingManager::Instance()) {
         if (engine::GameObject* explosion =
                 pools->GetObj(TheEnumManager::ITEMS_POOLING::Explosion_of_mine).GetItem()) {

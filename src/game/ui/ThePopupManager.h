@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "game/battle/PopupID.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/ManagerInstance.h"
+#include "game/ui/PopupID.h"
 
 namespace engine {
 class Camera;

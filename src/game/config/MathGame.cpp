@@ -1,4 +1,4 @@
-#include "game/battle/MathGame.h"
+#include "game/config/MathGame.h"
 #include "game/foundation/SaturatingMath.h"
 
 #include <cmath>

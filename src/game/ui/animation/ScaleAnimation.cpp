@@ -1,4 +1,4 @@
-#include "game/screens/animation/ScaleAnimation.h"
+#include "game/ui/animation/ScaleAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

@@ -1,4 +1,4 @@
-#include "game/screens/UiWidgets.h"
+#include "game/ui/UiWidgets.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "game/screens/animation/TweenAnimation.h"
+#include "game/ui/animation/TweenAnimation.h"
 
 #include <utility>
 

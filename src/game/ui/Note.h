@@ -6,7 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/hud/NoteID.h"
+#include "game/ui/NoteID.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/screens/animation/ButtonAnimation.h"
+#include "game/ui/animation/ButtonAnimation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"

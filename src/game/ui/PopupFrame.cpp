@@ -1,10 +1,10 @@
-#include "game/screens/PopupFrame.h"
+#include "game/ui/PopupFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/UiWidgets.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

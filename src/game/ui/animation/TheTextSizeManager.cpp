@@ -1,4 +1,4 @@
-#include "game/screens/animation/TheTextSizeManager.h"
+#include "game/ui/animation/TheTextSizeManager.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/screens/ThePopupManager.h"
+#include "game/ui/ThePopupManager.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,9 +9,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/UiWidgets.h"
 #include "game/services/TheSound.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

@@ -5,10 +5,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/World.h"
-#include "game/battle/PopupID.h"
 #include "game/config/SceneNames.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/screens/ShopPanel.h"
+#include "game/foundation/TheGameStatusManager.h"
+#include "game/ui/PopupID.h"
+#include "game/ui/ShopPanel.h"
 
 namespace game {
 
@@ -64,11 +65,15 @@ protected:
     void Awake() override;
     // Tells the player what the data manager has to say about saving.
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     engine::Routine IeLoadScene(TheEnumManager::SCENE eScene);
     static void OpenEmail(const std::string& analyticsKey, const std::string& address,
                           const std::string& subject);
+    // The end-of-battle popup for the status the battle ended in.
+    void ShowEndPopup(TheGameStatusManager::GAME_STATUS ending);
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "game/towers/MyTowerData.h"
+#include "game/config/MyTowerData.h"
 #include "game/foundation/SaturatingMath.h"
 
 #include "game/config/TowerKindTable.h"

@@ -1,4 +1,4 @@
-#include "game/screens/animation/Rotation.h"
+#include "game/ui/animation/Rotation.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "game/screens/animation/Pulse.h"
+#include "game/ui/animation/Pulse.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"

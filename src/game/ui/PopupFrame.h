@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "game/battle/PopupID.h"
+#include "game/ui/PopupID.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,9 @@
-#include "game/battle/EnemyData.h"
+#include "game/config/EnemyData.h"
 
 #include <array>
 #include <optional>
 
-#include "game/battle/MathGame.h"
+#include "game/config/MathGame.h"
 #include "game/config/ThePlayerData.h"
 #include "game/foundation/SaturatingMath.h"
 

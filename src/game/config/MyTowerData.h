@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/config/TowerKinds.h"
-#include "game/progression/UpgradeData.h"
+#include "game/config/UpgradeData.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/progression/UpgradeData.h"
+#include "game/config/UpgradeData.h"
 
 namespace game {
 

@@ -1,21 +1,24 @@
-#include "game/screens/TheUIManager.h"
+#include "game/ui/TheUIManager.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/io/Application.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/Loading.h"
-#include "game/screens/MailtoLink.h"
-#include "game/screens/Note.h"
-#include "game/screens/ThePopupManager.h"
+#include "game/ui/Loading.h"
+#include "game/ui/MailtoLink.h"
+#include "game/ui/Note.h"
+#include "game/ui/ThePopupManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/Loading.h"
+#include "game/ui/MailtoLink.h"
+#include "game/ui/ThePopupManager.h"
 
 namespace game {
 
@@ -44,6 +47,22 @@ void TheUIManager::Awake() {
     }
     if (Loading::Instance() == nullptr) {
         Loading::Create(gameObject());
+    }
+}
+
+void TheUIManager::OnEnable() {
+    TheGameStatusManager::BattleEnded().Subscribe(MakeHandler(this, &TheUIManager::ShowEndPopup));
+}
+
+void TheUIManager::OnDisable() {
+    TheGameStatusManager::BattleEnded().Unsubscribe(MakeHandler(this, &TheUIManager::ShowEndPopup));
+}
+
+void TheUIManager::ShowEndPopup(TheGameStatusManager::GAME_STATUS ending) {
+    if (ending == TheGameStatusManager::GAME_STATUS::Victory) {
+        VictoryPopup();
+    } else {
+        DefeatPopup();
     }
 }
 

@@ -1,11 +1,11 @@
-#include "game/scenes/SceneFrame.h"
+#include "game/ui/SceneFrame.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/screens/ThePopupManager.h"
-#include "game/screens/UiWidgets.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/screens/CameraBlack.h"
+#include "game/ui/CameraBlack.h"
 
 #include "engine/core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "game/screens/Note.h"
+#include "game/ui/Note.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -7,9 +7,9 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/PopupFrame.h"
-#include "game/screens/TheUIManager.h"
-#include "game/screens/UiWidgets.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 

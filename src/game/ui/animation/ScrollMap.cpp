@@ -1,4 +1,4 @@
-#include "game/screens/animation/ScrollMap.h"
+#include "game/ui/animation/ScrollMap.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"

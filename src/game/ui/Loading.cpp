@@ -1,10 +1,10 @@
-#include "game/screens/Loading.h"
+#include "game/ui/Loading.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "game/screens/UiWidgets.h"
-#include "game/screens/animation/Rotation.h"
+#include "game/ui/UiWidgets.h"
+#include "game/ui/animation/Rotation.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
-#include "game/skills/SupporterKind.h"
+#include "game/battle/SupporterKind.h"
 
 namespace game {
 

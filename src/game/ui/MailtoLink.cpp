@@ -1,4 +1,4 @@
-#include "game/screens/MailtoLink.h"
+#include "game/ui/MailtoLink.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/progression/UpgradeData.h"
+#include "game/config/UpgradeData.h"
 
 #include "game/config/ThePlayerData.h"
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Fails on any include from one folder of src/engine or src/game into another that the
+# table below does not allow. The folders are layers: each may include only the folders
+# listed for it (its own always), so the dependencies run one way. docs/architecture.md
+# shows the same table and why each layer sits where it does.
+#   check-layers.sh SRC_DIR
+set -u
+src=$1
+
+declare -A allowed=(
+    # the engine
+    [engine/core]=""
+    [engine/io]="core audio"
+    [engine/audio]="core platform"
+    [engine/render]="core"
+    [engine/tween]="core"
+    [engine/physics]="core render"
+    [engine/ui]="core render"
+    [engine/platform]="core audio"
+    [engine/platform/headless]="core audio platform"
+    [engine/platform/sdl]="core io audio render tween physics ui platform"
+    # the game (every game folder may use the engine's game-facing folders)
+    [game/foundation]=""
+    [game/config]="foundation"
+    [game/services]="foundation config"
+    [game/ui]="foundation config services"
+    [game/battle]="foundation config services ui"
+    [game/towers]="foundation config services ui battle"
+    [game/skills]="foundation config services ui battle towers"
+    [game/hud]="foundation config services ui battle towers skills"
+    [game/tutorial]="foundation config services ui battle towers skills hud"
+    [game/progression]="foundation config services ui"
+    [game/checkin]="foundation config services ui"
+    [game/shop]="foundation config services ui battle towers hud"
+    [game/encyclopedia]="foundation config services ui battle towers hud"
+    [game/screens]="foundation config services ui battle hud progression tutorial"
+    [game/scenes]="foundation config services ui battle towers skills hud tutorial progression checkin shop encyclopedia screens"
+)
+# Includes against the table, each known and still to be turned around: the frame
+# function runs the physics, tween, UI and platform steps that it owns; the log writes
+# its file into the data folder, which io knows, while io logs its own failures.
+declare -A exceptions=(
+    [engine/core/Runtime.cpp:engine/physics/PhysicsWorld.h]=1
+    [engine/core/Runtime.cpp:engine/tween/TweenRunner.h]=1
+    [engine/core/Runtime.cpp:engine/ui/EventSystem.h]=1
+    [engine/core/Runtime.cpp:engine/platform/Platform.h]=1
+    [engine/core/Log.cpp:engine/io/Application.h]=1
+    # Start-up reads the level files to know which enemy rows the tables must have.
+    [game/config/TheDataManager.cpp:game/battle/LevelTemplates.h]=1
+    # The check-in still fills the menu's CHECK_IN seam from below.
+    [game/checkin/CheckInScreen.cpp:game/scenes/MainCode_Menu.h]=1
+    [game/checkin/TheCheckInGiftManager.cpp:game/scenes/MainCode_Menu.h]=1
+)
+# What game code may include of the engine: everything but the platforms, which belong
+# to front ends and tests (and core/Runtime.h, checked below).
+game_engine_allowed="core io audio render tween physics ui"
+
+# The layer of a file or include path below src/: engine/platform/sdl, game/hud, ...
+layer_of() {
+    local path=$1
+    case $path in
+        engine/platform/sdl/*) echo engine/platform/sdl ;;
+        engine/platform/headless/*) echo engine/platform/headless ;;
+        */*/*) echo "${path%%/*}/$(echo "$path" | cut -d/ -f2)" ;;
+        *) echo "${path%%/*}" ;;
+    esac
+}
+
+status=0
+while IFS= read -r -d '' file; do
+    rel=${file#"$src"/}
+    own=$(layer_of "$rel")
+    if [ -z "${allowed[$own]+set}" ]; then
+        echo "$rel: the folder $own has no row in the layer table"
+        status=1
+        continue
+    fi
+    while IFS= read -r included; do
+        target=$(layer_of "$included")
+        [ "$target" = "$own" ] && continue
+        [ -n "${exceptions[$rel:$included]+set}" ] && continue
+        kind=${target%%/*}
+        name=${target#*/}
+        ok=0
+        if [ "${own%%/*}" = game ] && [ "$kind" = engine ]; then
+            for a in $game_engine_allowed; do [ "$name" = "$a" ] && ok=1; done
+            # The game reaches the world through engine/core/World.h.
+            [ "$included" = engine/core/Runtime.h ] && ok=0
+        elif [ "${own%%/*}" = "$kind" ]; then
+            for a in ${allowed[$own]}; do [ "$name" = "$a" ] && ok=1; done
+        elif [ "${own%%/*}" = engine ] && [ "$kind" = game ]; then
+            ok=0
+        fi
+        if [ $ok -eq 0 ]; then
+            echo "$rel includes $included: $own may not use $target"
+            status=1
+        fi
+    done < <(grep -oE '^#include "(engine|game)/[^"]+"' "$file" | sed -E 's/#include "([^"]+)"/\1/')
+done < <(find "$src/engine" "$src/game" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
+[ $status -eq 0 ] && echo "every include follows the layer table"
+exit $status
