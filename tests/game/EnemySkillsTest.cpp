@@ -48,7 +48,8 @@ TEST(EnemySkillsTest, TheFreezeAndItsIceBlockLastTheUpgradedTime) {
         battle.Data().GetUpgradeData(UPGRADE::Skill_MoreTimeForFreeze)->isActived = c.upgraded;
         Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
         EnemySkillEvents::OnUsedSkillFreeze().Post({0.5f, 0.5f});
-        const engine::Ref<engine::GameObject> ice = ActiveIceBlock(battle);
+        // Watched across its return to the pool, as the pool itself holds it.
+        const auto ice = engine::Ref<engine::GameObject>::ForLife(ActiveIceBlock(battle));
         ASSERT_TRUE(ice);
         // In front of the body point.
         EXPECT_FLOAT_EQ(ice->transform().position().y, enemy.BulletPos().y);

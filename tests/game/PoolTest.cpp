@@ -192,7 +192,8 @@ TEST(EnemyPoolTest, TheEleventhEnemyIsCreatedAndStaysInThePool) {
     game::TheEnemyPooling& pools = battle.EnemyPools();
     std::vector<engine::Ref<game::Enemy>> out;
     for (int i = 0; i < 11; ++i) {
-        out.emplace_back(&battle.Spawn());
+        // Watched across their returns to the pool, as the pool itself holds them.
+        out.push_back(engine::Ref<game::Enemy>::ForLife(&battle.Spawn()));
     }
     ASSERT_EQ(pools.LIST_ENEMY_POOL[0].LIST_ENEMY.size(), 11u);
     EXPECT_EQ(pools.LIST_ENEMY_POOL[0].LIST_ENEMY[10].get(), out[10].get());
@@ -211,7 +212,7 @@ TEST(EnemyPoolTest, AnEffectGoesBackToItsPoolAfterItsLife) {
     test_fixtures::EnemyBattle battle;
     game::Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
     enemy.ReduceHP(1000);
-    const engine::Ref<engine::GameObject> mark = enemy.objBloodMark;
+    const auto mark = engine::Ref<engine::GameObject>::ForLife(enemy.objBloodMark.get());
     ASSERT_TRUE(mark && mark->activeSelf());
     battle.harness.Advance(3.1f);
     EXPECT_FALSE(mark->activeSelf());

@@ -2,6 +2,7 @@
 // attack does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -289,6 +290,39 @@ TEST_F(TowerKindsTest, MagicSendsNoBoltAtATargetThatDiedDuringTheWindUp) {
     EXPECT_EQ(magic.m_WitchSpriterRenderer->sprite(), magic.m_spriteWitch_normal);
     EXPECT_EQ(magic.m_WitchSpriterRenderer->transform().localEulerAngles().y, 180.0f)
         << "turned toward the target on the right";
+}
+
+// The pool may hand a dead target out again before a delayed shot leaves: the
+// shot must not follow the object into its next life.
+TEST(TowerKindsReuseTest, NoDelayedShotLeavesAtATargetThatDiedAndCameBackMeanwhile) {
+    constexpr engine::Vector2 kOutOfRange{5.0f, 0.0f};  // as in the tests above
+    struct Case {
+        const char* name;
+        TOWER kind;
+        TOWER_LEVEL level;
+        ITEMS_POOLING shot;
+    };
+    for (const Case c : {Case{"arrow after the wind-up", TOWER::tower_archer, TOWER_LEVEL::level_1,
+                              ITEMS_POOLING::Bullet_TowerArcher},
+                         Case{"bolt after the wind-up", TOWER::tower_magic, TOWER_LEVEL::level_1,
+                              ITEMS_POOLING::Bullet_TowerMagic},
+                         Case{"rest of a volley", TOWER::tower_rocket_laucher, TOWER_LEVEL::level_3,
+                              ITEMS_POOLING::Bullet_RocketLaucher}}) {
+        SCOPED_TRACE(c.name);
+        TowerBattle fresh;
+        game::Enemy& enemy = fresh.StandingAt(kOutOfRange, ENEMY::enemy_fat_man);
+        game::Tower& tower = fresh.Build(c.kind, {0.0f, 0.0f});
+        fresh.UpgradeTo(tower, c.level);
+        tower.Attack(enemy);
+        fresh.harness.Advance(0.1f);
+
+        enemy.Die();
+        ASSERT_EQ(&fresh.Spawn(ENEMY::enemy_fat_man), &enemy) << "the same object, reborn";
+        // Those still flying from before the death count at 0.
+        const std::vector<float> launches = LaunchTimes(fresh, c.shot, engine::Time::time(), 0.6f);
+        EXPECT_TRUE(
+            std::none_of(launches.begin(), launches.end(), [](float t) { return t > 0.0f; }));
+    }
 }
 
 TEST_F(TowerKindsTest, EveryLevelOfEveryKindLooksDifferent) {

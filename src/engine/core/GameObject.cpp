@@ -29,19 +29,60 @@ void GameObject::SetActive(bool active) {
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
     const bool isActive = activeInHierarchy();
-    if (wasActive == isActive) {
+    if (wasActive != isActive) {
+        if (isActive) {
+            Runtime::Current().NotifyActivated(*this);
+        } else {
+            Runtime::Current().NotifyDeactivated(*this);
+        }
+    }
+    // After OnDisable, which still sees this use's Refs; unless a callback took
+    // the object out again.
+    if (pooled_ && !activeSelf_) {
+        EndPoolUse();
+    }
+}
+
+namespace {
+
+template <class Visit>
+void ForEachObjectIn(GameObject& root, const Visit& visit) {
+    visit(static_cast<Object&>(root));
+    for (const auto& component : root.components()) {
+        visit(static_cast<Object&>(*component));
+    }
+    for (Transform* child : root.transform().children()) {
+        ForEachObjectIn(child->gameObject(), visit);
+    }
+}
+
+}  // namespace
+
+void GameObject::JoinPool() {
+    if (pooled_) {
         return;
     }
-    if (isActive) {
-        Runtime::Current().NotifyActivated(*this);
-    } else {
-        Runtime::Current().NotifyDeactivated(*this);
-    }
+    pooled_ = true;
+    ForEachObjectIn(*this, [](Object& object) {
+        if (object.poolUse_ == kWholeLife) {
+            object.poolUse_ = kWholeLife + 1;
+        }
+    });
+}
+
+void GameObject::EndPoolUse() {
+    ForEachObjectIn(*this, [](Object& object) {
+        if (object.poolUse_ != kWholeLife && ++object.poolUse_ == kWholeLife) {
+            object.poolUse_ = kWholeLife + 1;  // wrapped: that value means "for life"
+        }
+    });
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.owner_ = this;
+    // A component added during a use belongs to that use.
+    c.poolUse_ = poolUse_;
     components_.push_back(std::move(component));
     Runtime::Current().RegisterComponent(c);
 }

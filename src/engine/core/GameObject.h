@@ -35,7 +35,16 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
+    // On an object of a pool, SetActive(false) returns it to the pool (see JoinPool).
     void SetActive(bool active);
+
+    // Makes this object one of a pool's: from now on each SetActive(false) puts it
+    // back, ending its use, and every Ref taken since it joined to it, its
+    // components or its children reads null from then on, so that its next use
+    // is not mistaken for this one. Refs taken before it joined (the parts it
+    // wired to each other as it was built) and Ref::ForLife keep working.
+    void JoinPool();
+    bool pooled() const { return pooled_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -112,6 +121,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void BeforeReparent();
     void AfterReparent(bool wasActiveInHierarchy);
+    // Moves this subtree's objects and components on to their next use.
+    void EndPoolUse();
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) {
@@ -131,6 +142,7 @@ private:
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
     bool persistent_ = false;
+    bool pooled_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -271,7 +271,8 @@ void Runtime::RequestDestroy(GameObject& object) {
         return;
     }
     object.destroyRequested_ = true;
-    destroyQueue_.emplace_back(object);
+    // Even when the object goes back to its pool before the end of the frame.
+    destroyQueue_.push_back(Ref<GameObject>::ForLife(&object));
 }
 
 void Runtime::FlushDestroys() {

@@ -8,8 +8,8 @@ namespace engine {
 
 void Scheduler::Schedule(Component& owner, std::string name, double due, float interval,
                          bool repeating, std::function<void()> fn) {
-    entries_.push_back(Entry{nextSequence_++, Ref<Component>(owner), &owner, std::move(name), due,
-                             interval, repeating, false, std::move(fn)});
+    entries_.push_back(Entry{nextSequence_++, Ref<Component>::ForLife(&owner), &owner,
+                             std::move(name), due, interval, repeating, false, std::move(fn)});
 }
 
 void Scheduler::Cancel(const Component& owner, const std::string& name) {

@@ -21,7 +21,7 @@ bool BoundsTouch(const Rect& a, const Rect& b) {
 }  // namespace
 
 void PhysicsWorld::Register(Collider2D& collider) {
-    colliders_.emplace_back(collider);
+    colliders_.push_back(Ref<Collider2D>::ForLife(&collider));
 }
 
 bool PhysicsWorld::Participates(const Collider2D* collider) {

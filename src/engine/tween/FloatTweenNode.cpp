@@ -5,7 +5,7 @@ namespace engine {
 FloatTweenNode::FloatTweenNode(std::uint64_t id, Component& owner, float from, float to,
                                float seconds, std::function<void(float)> setter)
     : EasedTweenNode(id, seconds),
-      owner_(owner),
+      owner_(Ref<Component>::ForLife(&owner)),
       from_(from),
       to_(to),
       setter_(std::move(setter)) {}

@@ -4,7 +4,8 @@
 
 namespace engine {
 
-SequenceNode::SequenceNode(std::uint64_t id, GameObject& owner) : TweenNode(id), owner_(owner) {}
+SequenceNode::SequenceNode(std::uint64_t id, GameObject& owner)
+    : TweenNode(id), owner_(Ref<GameObject>::ForLife(&owner)) {}
 
 void SequenceNode::Append(std::unique_ptr<TweenNode> child) {
     Insert(duration_, std::move(child));

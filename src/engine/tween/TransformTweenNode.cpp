@@ -4,7 +4,10 @@ namespace engine {
 
 TransformTweenNode::TransformTweenNode(std::uint64_t id, GameObject& target, Property property,
                                        Vector3 to, float seconds)
-    : EasedTweenNode(id, seconds), target_(target), property_(property), to_(to) {}
+    : EasedTweenNode(id, seconds),
+      target_(Ref<GameObject>::ForLife(&target)),
+      property_(property),
+      to_(to) {}
 
 Vector3 TransformTweenNode::Read() const {
     const Transform& transform = target_->transform();

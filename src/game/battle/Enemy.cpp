@@ -175,7 +175,6 @@ void Enemy::OnCompletedMission() {
 
 void Enemy::Die() {
     bAllowReduceHp = false;
-    ++iRetirements;
     transform().SetPosition(kRetiredPosition);
     if (TheObjPoolingManager* pools = TheObjPoolingManager::Instance()) {
         pools->RemoveEnemyFormListGameplay(*this);

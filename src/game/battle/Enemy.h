@@ -69,10 +69,6 @@ public:
 
     bool bAllowReduceHp = false;
     bool bIsFreeze = false;
-    // Lives ended so far. Whoever keeps an enemy across frames (a projectile in
-    // flight) compares it to tell the life it aimed at from a later one of the same
-    // object: the pool may hand a retired enemy out again within the same frame.
-    std::uint32_t iRetirements = 0;
 
     // Ignored entirely while the object is inactive.
     void SetStatus(STATUS _status);

@@ -28,7 +28,7 @@ void TheEnemyPooling::BuildPools(const std::vector<ENEMY>& kinds) {
         pool.eEnemy = eEnemy;
         for (int i = 0; i < kPoolSize; ++i) {
             if (Enemy* enemy = CreateEnemy(eEnemy)) {
-                pool.LIST_ENEMY.emplace_back(enemy);
+                pool.LIST_ENEMY.push_back(engine::Ref<Enemy>::ForLife(enemy));
             }
         }
         LIST_ENEMY_POOL.push_back(std::move(pool));
@@ -55,7 +55,7 @@ Enemy* TheEnemyPooling::GetEnemy(ENEMY eEnemy) {
     }
     Enemy* grown = CreateEnemy(eEnemy);
     if (grown != nullptr) {
-        lastOfKind->LIST_ENEMY.emplace_back(grown);
+        lastOfKind->LIST_ENEMY.push_back(engine::Ref<Enemy>::ForLife(grown));
     }
     return grown;
 }
@@ -71,6 +71,7 @@ Enemy* TheEnemyPooling::CreateEnemy(ENEMY eEnemy) {
     // times a second, and a root's is its own.
     engine::GameObject* object = engine::Instantiate(entry->objEnemy, Enemy::kRetiredPosition);
     object->SetActive(false);
+    object->JoinPool();
     return object->GetComponent<Enemy>();
 }
 

@@ -61,7 +61,8 @@ engine::GameObject* TheObjPoolingManager::OBJ_POOLING::CreateOne() {
     }
     engine::GameObject* item = engine::Instantiate(objTemplate, {}, {}, owner_.get());
     item->SetActive(false);
-    Array.emplace_back(item);
+    item->JoinPool();
+    Array.push_back(engine::Ref<engine::GameObject>::ForLife(item));
     return item;
 }
 

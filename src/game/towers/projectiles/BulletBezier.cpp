@@ -14,7 +14,6 @@ void BulletBezier::Shot(engine::Vector2 _startPos, engine::Ref<Enemy> _enemy, To
     m_tower = _tower;
     damageAtLaunch_ = _tower.m_myTowerData.iDamage;
     m_enemy = std::move(_enemy);
-    targetRetirements_ = m_enemy ? m_enemy->iRetirements : 0;
     vStartPos = _startPos;
     vCurrentPos = _startPos;
     if (const Enemy* enemy = m_enemy.get()) {
@@ -39,8 +38,7 @@ void BulletBezier::Update() {
         return;
     }
     if (const Enemy* enemy = m_enemy.get();
-        enemy != nullptr &&
-        (!enemy->gameObject().activeInHierarchy() || enemy->iRetirements != targetRetirements_)) {
+        enemy != nullptr && !enemy->gameObject().activeInHierarchy()) {
         m_enemy = nullptr;
     }
     _time += engine::Time::deltaTime() * fSpeed;

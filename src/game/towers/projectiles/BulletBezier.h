@@ -70,9 +70,6 @@ protected:
 
 private:
     std::int32_t damageAtLaunch_ = 0;
-    // The target's life at launch: once it has ended, the target is gone, even
-    // when its object is already back on the road for another life.
-    std::uint32_t targetRetirements_ = 0;
 };
 
 }  // namespace game

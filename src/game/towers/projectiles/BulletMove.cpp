@@ -17,7 +17,6 @@ void BulletMove::Shot(engine::Vector2 _startPos, engine::Ref<Enemy> _enemy, Towe
     m_tower = _tower;
     damageAtLaunch_ = _tower.m_myTowerData.iDamage;
     m_enemy = std::move(_enemy);
-    targetRetirements_ = m_enemy ? m_enemy->iRetirements : 0;
     vCurrentPos = _startPos;
     vEnemyPos = enemy->CurrentPos();
     bShot = true;
@@ -28,8 +27,7 @@ void BulletMove::Update() {
         return;
     }
     if (const Enemy* enemy = m_enemy.get();
-        enemy != nullptr &&
-        (!enemy->gameObject().activeInHierarchy() || enemy->iRetirements != targetRetirements_)) {
+        enemy != nullptr && !enemy->gameObject().activeInHierarchy()) {
         m_enemy = nullptr;
     }
     if (const Enemy* enemy = m_enemy.get();
