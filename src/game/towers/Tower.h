@@ -65,7 +65,8 @@ public:
     std::array<float, 4> LIST_MOUNT_HEIGHT{};
 
     // The target of the "Attack" timer: the virtual Attack with the current target
-    // while it still exists (a retired enemy still exists, parked far away).
+    // while the handle holds (a pooled enemy's ends as it retires; a retired boss
+    // still exists, parked far away).
     void Attack();
     // Pays the next level from the battle's coins and restarts both timers; the
     // notice NotEnoughtCoin and nothing else when the coins do not reach the price.
