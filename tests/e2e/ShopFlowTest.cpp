@@ -21,6 +21,10 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/screens/Setting.h"
+#include "game/services/AdsManager.h"
+#include "game/services/NoAdProvider.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ShopCoin.h"
 #include "game/shop/ShopItems.h"
@@ -331,6 +335,7 @@ TEST_F(ShopFlowTest, GemsUnlockATowerKindEarlyForTheBattleAndTooFewGemsUnlockNot
 }
 
 TEST_F(ShopFlowTest, TheFreeGemOfferGrantsNothingWithoutAVideo) {
+    game::AdsManager::Instance().UseProvider(std::make_unique<game::NoAdProvider>());
     OpenFromMenu();
     ClickTab(ShopPanel::Gems);
     Shop& shop = TheShop();

@@ -28,6 +28,10 @@
 #include "game/hud/Gameover.h"
 #include "game/hud/Victory.h"
 #include "game/scenes/MainCode_EndGame.h"
+#include "game/screens/HouseAdCard.h"
+#include "game/services/AdsManager.h"
+#include "game/services/HouseAdProvider.h"
+#include "game/services/NoAdProvider.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/TheUIManager.h"
 #include "support/Battles.h"
@@ -241,6 +245,7 @@ TEST_F(VictoryFlowTest, ALostBattleShowsTheDefeatPopupAndLeavesTheRecordAlone) {
 
 TEST_F(VictoryFlowTest, WithoutAVideoToShowTheDoublingOfferGreysOutAndGivesNothing) {
     StartBattle(kLongRoadOneWave);
+    game::AdsManager::Instance().UseProvider(std::make_unique<game::NoAdProvider>());
     WinKeeping(10);
     ExpectPopupTwoSecondsLater(PopupID::Victory);
     const std::int32_t gems = Player().iPlayerGem;
@@ -253,6 +258,38 @@ TEST_F(VictoryFlowTest, WithoutAVideoToShowTheDoublingOfferGreysOutAndGivesNothi
               (engine::Color{164 / 255.0f, 164 / 255.0f, 164 / 255.0f, 1.0f}));
     EXPECT_FALSE(victory._gotReward);
     EXPECT_EQ(Player().iPlayerGem, gems);
+}
+
+TEST_F(VictoryFlowTest, TheHouseVideoWatchedToItsEndPaysTheClaimOnceAndAnEarlyCloseNothing) {
+    StartBattle(kLongRoadOneWave);
+    WinKeeping(10);
+    ExpectPopupTwoSecondsLater(PopupID::Victory);
+    const std::int32_t gems = Player().iPlayerGem;
+    game::Victory& victory = VictoryPopup();
+    game::HouseAdCard& card =
+        *harness().FindNamed("HouseAdCard")->GetComponent<game::HouseAdCard>();
+
+    harness().Click(*victory.buWatchAds);
+    ASSERT_TRUE(card.showing());
+    harness().Advance(2.0f);
+    harness().Click(*card.buClose);
+    harness().Frames(1);
+    EXPECT_FALSE(card.showing());
+    EXPECT_EQ(Player().iPlayerGem, gems);
+    EXPECT_TRUE(victory.buWatchAds->interactable()) << "the offer stands";
+
+    harness().Click(*victory.buWatchAds);
+    ASSERT_TRUE(card.showing());
+    harness().Advance(game::HouseAdProvider::kRewardedSeconds + 0.1f);
+    harness().Click(*card.buClose);
+    harness().Frames(1);
+    EXPECT_EQ(Player().iPlayerGem, gems + victory.iGemVitory);
+    EXPECT_TRUE(victory._gotReward);
+    EXPECT_FALSE(victory.buWatchAds->interactable());
+
+    harness().Click(*victory.buWatchAds);
+    EXPECT_FALSE(card.showing()) << "paid once";
+    EXPECT_EQ(Player().iPlayerGem, gems + victory.iGemVitory);
 }
 
 TEST_F(VictoryFlowTest, ContinueLeadsToTheLevelMapAndAfterTheLastLevelToTheClosingScene) {

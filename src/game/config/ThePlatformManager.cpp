@@ -21,6 +21,7 @@ using json_fields::Fail;
 using json_fields::Indexed;
 using GAME = ThePlatformManager::GAME;
 using MODE = ThePlatformManager::MODE;
+using ADS = ThePlatformManager::ADS;
 using PLATFORM = ThePlatformManager::PLATFORM;
 
 constexpr float kInitDelay = 2.0f;
@@ -33,6 +34,7 @@ struct SceneValues {
     MODE CHOOSING_MODE;
     std::int32_t LEVEL_TESTTING;
     std::vector<PLATFORM> LIST_PLATFORM;
+    ADS AD_PROVIDER;
 };
 
 constexpr std::pair<std::string_view, std::string PLATFORM::*> kTextFields[] = {
@@ -134,6 +136,8 @@ void ReadProfile(const json& profile, SceneValues& values) {
             values.CHOOSING_MODE = ReadEnum<MODE>(value, key);
         } else if (key == "LEVEL_TESTTING") {
             values.LEVEL_TESTTING = ReadLevel(value, key);
+        } else if (key == "AD_PROVIDER") {
+            values.AD_PROVIDER = ReadEnum<ADS>(value, key);
         } else if (key == "LIST_PLATFORM") {
             if (!value.is_array()) {
                 Fail(key, "must be a list of platform entries");
@@ -207,12 +211,13 @@ void ThePlatformManager::Awake() {
 }
 
 void ThePlatformManager::ReadSceneValues() {
-    SceneValues values =
-        LoadProfile({CHOOSING_PLATFORM, CHOOSING_MODE, LEVEL_TESTTING, std::move(LIST_PLATFORM)});
+    SceneValues values = LoadProfile(
+        {CHOOSING_PLATFORM, CHOOSING_MODE, LEVEL_TESTTING, std::move(LIST_PLATFORM), AD_PROVIDER});
     CHOOSING_PLATFORM = values.CHOOSING_PLATFORM;
     CHOOSING_MODE = values.CHOOSING_MODE;
     LEVEL_TESTTING = values.LEVEL_TESTTING;
     LIST_PLATFORM = std::move(values.LIST_PLATFORM);
+    AD_PROVIDER = values.AD_PROVIDER;
     if (testingLevelOverride_()) {
         CHOOSING_MODE = MODE::Testting;
         LEVEL_TESTTING = *testingLevelOverride_();

@@ -23,6 +23,9 @@ class ThePlatformManager : public engine::Component {
 public:
     enum class MODE : std::int32_t { Testting, Release };
     enum class GAME : std::int32_t { Android, iOS };
+    // The advertisement provider of the build: none (never ready) or the game's own
+    // house cards, for builds without an ad network.
+    enum class ADS : std::int32_t { none, house };
 
     struct PLATFORM {
         std::string strName;
@@ -55,6 +58,7 @@ public:
     // The length of the unbroken run of level templates numbered from 1.
     std::int32_t TOTAL_LEVEL_IN_GAME = 0;
     std::int32_t LEVEL_TESTTING = 1;
+    ADS AD_PROVIDER = ADS::house;
     // Kept in the running world's state, so a new world starts afresh.
     struct Shared {
         MODE eMODE = MODE::Release;
@@ -95,6 +99,11 @@ private:
 template <>
 struct EnumNames<ThePlatformManager::MODE> {
     static constexpr auto names = std::to_array<std::string_view>({"Testting", "Release"});
+};
+
+template <>
+struct EnumNames<ThePlatformManager::ADS> {
+    static constexpr auto names = std::to_array<std::string_view>({"none", "house"});
 };
 
 template <>

@@ -17,6 +17,12 @@
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/UpgradeScene.h"
+#include "game/screens/RewardedVideo.h"
+#include "game/services/AdsManager.h"
+#include "game/services/TheAdsManager.h"
+#include "game/ui/CameraBlack.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
@@ -50,6 +56,10 @@ void CreatePersistentManagers() {
     engine::GameObject::Create("TheMusic").AddComponent<TheMusic>();
     engine::GameObject::Create("TheSound").AddComponent<TheSound>();
     engine::GameObject::Create("TheCheckInGiftManager").AddComponent<TheCheckInGiftManager>();
+    engine::GameObject::Create("TheAdsManager").AddComponent<TheAdsManager>();
+    // Started now, after the platform profile that names its provider: a provider
+    // takes a moment to become ready.
+    AdsManager::Instance();
 }
 
 }  // namespace
@@ -60,6 +70,7 @@ void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::Shop, ShopScreen::Build);
     ThePopupManager::RegisterScreen(PopupID::CheckIn, CheckInScreen::Build);
     ThePopupManager::RegisterScreen(PopupID::Tutorial, Tutorial::BuildScreen);
+    ThePopupManager::RegisterScreen(PopupID::RewardedVideo, RewardedVideo::BuildScreen);
     ReadyScreen::Register();
     RegisterMenuScene();
     CreatePersistentManagers();

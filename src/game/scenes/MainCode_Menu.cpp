@@ -11,6 +11,10 @@
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/screens/HouseAdCard.h"
+#include "game/ui/Loading.h"
+#include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
 #include "game/ui/Loading.h"
 #include "game/ui/ThePopupManager.h"
@@ -74,7 +78,7 @@ void MainCode_Menu::OnDisable() {
 }
 
 void MainCode_Menu::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !HouseAdCard::HoldsTheBackKey()) {
         TheUIManager::ShowPopup(PopupID::Quit);
     }
 }

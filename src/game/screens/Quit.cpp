@@ -4,6 +4,7 @@
 #include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/services/TheAdsManager.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
@@ -32,6 +33,9 @@ void Quit::BuildScreen(engine::GameObject& screen) {
 }
 
 engine::Routine Quit::IeQuit() {
+    if (TheAdsManager* ads = TheAdsManager::Instance()) {
+        ads->ShowFullAds();
+    }
     co_await engine::WaitForSecondsRealtime{kQuitDelay};
     engine::Application::Quit();
 }

@@ -11,6 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/config/SceneNames.h"
 #include "game/config/ThePlatformManager.h"
+#include "game/services/TheAdsManager.h"
+#include "game/ui/PopupFrame.h"
+#include "game/ui/TheUIManager.h"
+#include "game/ui/UiWidgets.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
 #include "game/ui/PopupFrame.h"
@@ -160,6 +164,12 @@ void Setting::ShowReplayLook() {
     }
     if (txtReplay) {
         txtReplay->SetColor(inBattle ? kReplayLabelLit : kReplayLabelDim);
+    }
+}
+
+void Setting::OnDisable() {
+    if (TheAdsManager* ads = TheAdsManager::Instance()) {
+        ads->HideBanner();
     }
 }
 

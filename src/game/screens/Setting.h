@@ -52,6 +52,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void ShowReplayLook();

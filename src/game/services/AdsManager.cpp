@@ -2,24 +2,112 @@
 
 #include <utility>
 
-#include "engine/core/World.h"
+#include "engine/core/Ref.h"
+#include "game/config/ThePlatformManager.h"
+#include "game/services/HouseAdProvider.h"
+#include "game/services/NoAdProvider.h"
 
 namespace game {
 
-AdsManager& AdsManager::Instance() {
-    return engine::State<AdsManager>();
+const std::string_view AdsManager::YOUR_APP_KEY = VELMORA_AD_APP_KEY;
+
+namespace {
+
+std::unique_ptr<AdProvider> ProviderOfProfile() {
+    const ThePlatformManager* platform = ThePlatformManager::Instance();
+    const auto kind = platform != nullptr ? platform->AD_PROVIDER : ThePlatformManager::ADS::house;
+    switch (kind) {
+        case ThePlatformManager::ADS::none:
+            return std::make_unique<NoAdProvider>();
+        case ThePlatformManager::ADS::house:
+            break;
+    }
+    return std::make_unique<HouseAdProvider>();
 }
 
-bool AdsManager::RewardedIsAvailable() const {
-    return _ready;
+}  // namespace
+
+void AdsManager::Init() {
+    // The adapter outlives scenes: a video may close after the scene that asked for it.
+    _dontDestroyOnLoad = true;
+    Singleton<AdsManager>::Init();
+    provider_ = ProviderOfProfile();
+    StartProvider();
 }
 
-bool AdsManager::InterIsAvailable() const {
-    return _ready;
+void AdsManager::UseProvider(std::unique_ptr<AdProvider> provider) {
+    _rewardProgress = {};
+    provider_ = std::move(provider);
+    StartProvider();
+}
+
+void AdsManager::StartProvider() {
+    provider_->ValidateIntegration();
+    _ready = false;
+    const engine::Ref<AdsManager> self(*this);
+    provider_->notices().Subscribe(AdNotice::InitializationCompleted, [self] {
+        if (self) {
+            self->SdkInitializationCompletedEvent();
+        }
+    });
+    provider_->Init(std::string(YOUR_APP_KEY), {AdUnit::RewardedVideo, AdUnit::Interstitial});
+}
+
+void AdsManager::Update() {
+    provider_->notices().DeliverPosted();
+}
+
+void AdsManager::SdkInitializationCompletedEvent() {
+    provider_->LoadInterstitial();
+    provider_->LoadRewardedVideo();
+    SubscribeRewardedVideoEvents();
+    _ready = true;
+}
+
+void AdsManager::SubscribeRewardedVideoEvents() {
+    const engine::Ref<AdsManager> self(*this);
+    const auto bind = [&](AdNotice notice, void (AdsManager::*handler)()) {
+        provider_->notices().Subscribe(notice, [self, handler] {
+            if (self) {
+                ((*self).*handler)();
+            }
+        });
+    };
+    bind(AdNotice::RewardedVideoOpened, &AdsManager::RewardedVideoOnAdOpenedEvent);
+    bind(AdNotice::RewardedVideoClosed, &AdsManager::RewardedVideoOnAdClosedEvent);
+    bind(AdNotice::RewardedVideoAvailable, &AdsManager::RewardedVideoOnAdAvailable);
+    bind(AdNotice::RewardedVideoUnavailable, &AdsManager::RewardedVideoOnAdUnavailable);
+    bind(AdNotice::RewardedVideoShowFailed, &AdsManager::RewardedVideoOnAdShowFailedEvent);
+    bind(AdNotice::RewardedVideoRewarded, &AdsManager::RewardedVideoOnAdRewardedEvent);
+    bind(AdNotice::RewardedVideoClicked, &AdsManager::RewardedVideoOnAdClickedEvent);
+}
+
+bool AdsManager::RewardedIsAvailable() {
+    if (!_ready) {
+        return false;
+    }
+    if (provider_->IsRewardedVideoAvailable()) {
+        return true;
+    }
+    provider_->LoadRewardedVideo();
+    return false;
+}
+
+bool AdsManager::InterIsAvailable() {
+    if (!_ready) {
+        return false;
+    }
+    if (provider_->IsInterstitialReady()) {
+        return true;
+    }
+    provider_->LoadInterstitial();
+    return false;
 }
 
 void AdsManager::ShowInter() {
-    // Nothing to show until a provider reports itself ready.
+    if (_ready && InterIsAvailable()) {
+        provider_->ShowInterstitial();
+    }
 }
 
 bool AdsManager::ShowRewarded(RewardProgress onComplete) {
@@ -27,8 +115,30 @@ bool AdsManager::ShowRewarded(RewardProgress onComplete) {
     if (!_ready || !RewardedIsAvailable()) {
         return false;
     }
+    provider_->ShowRewardedVideo();
     _rewardProgress = std::move(onComplete);
     return true;
+}
+
+void AdsManager::RewardedVideoOnAdRewardedEvent() {
+    FinishRewardedVideo(true);
+}
+
+void AdsManager::RewardedVideoOnAdShowFailedEvent() {
+    FinishRewardedVideo(false);
+}
+
+void AdsManager::FinishRewardedVideo(bool rewarded) {
+    // Cleared before the call: the caller may ask for another video at once.
+    RewardProgress pending = std::exchange(_rewardProgress, {});
+    if (pending) {
+        pending(rewarded);
+    }
+    provider_->LoadRewardedVideo();
+}
+
+void AdsManager::OnApplicationPause(bool paused) {
+    provider_->OnApplicationPause(paused);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/services/TheAdsManager.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
@@ -92,8 +93,11 @@ void Note::ButtonOk() {
                 data->ResetGame();
             }
             break;
-        // No video provider is linked in: the offer of free gems simply closes.
         case NOTE::WatchAdsToGetFreeGem:
+            if (TheAdsManager* ads = TheAdsManager::Instance()) {
+                ads->WatchRewardedVideo(RewardedVideoID::FreeGem);
+            }
+            break;
         case NOTE::GetFreeGem:
         case NOTE::Need3StarToUnlock:
         case NOTE::TowerIsReady:

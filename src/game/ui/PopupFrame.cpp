@@ -68,7 +68,7 @@ std::string PopupFrame::TitleOf(PopupID popup) {
         case PopupID::Ready:
             return "Ready";
         case PopupID::RewardedVideo:
-            return "Free Gems";
+            return "Free Gifts";
         case PopupID::Tutorial:
             return "Tutorial";
     }

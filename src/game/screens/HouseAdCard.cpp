@@ -1,0 +1,171 @@
+#include "game/screens/HouseAdCard.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ui/UiWidgets.h"
+#include "game/services/AdProvider.h"
+
+namespace game {
+
+namespace {
+
+// In front of the popup layer (200): an advertisement covers everything.
+constexpr int kCardSortingOrder = 300;
+constexpr engine::Color kBackdrop{0.03f, 0.03f, 0.06f, 0.94f};
+constexpr engine::Color kLightText{1.0f, 0.97f, 0.88f, 1.0f};
+constexpr engine::Color kShadow{0.0f, 0.0f, 0.0f, 0.85f};
+constexpr engine::Vector2 kShadowOffset{2.0f, -2.0f};
+constexpr engine::Vector2 kPictureAt{0.0f, 40.0f};
+constexpr engine::Vector2 kCaptionAt{0.0f, -232.0f};
+constexpr engine::Vector2 kCaptionSize{1000.0f, 60.0f};
+constexpr engine::Vector2 kCountdownAt{0.0f, 318.0f};
+constexpr engine::Vector2 kCountdownSize{900.0f, 56.0f};
+constexpr engine::Vector2 kCloseAt{590.0f, 300.0f};
+
+// Light text over a dark copy of itself, so it reads on any part of the picture.
+engine::Text& AddShadowedLabel(engine::GameObject& parent, const std::string& name,
+                               engine::Vector2 at, engine::Vector2 size, int fontSize) {
+    engine::Text& shadow =
+        ui_widgets::AddLabel(parent, name + "Shadow", at + kShadowOffset, size, "", fontSize);
+    shadow.SetColor(kShadow);
+    engine::Text& text =
+        ui_widgets::AddLabel(shadow.gameObject(), name, -kShadowOffset, size, "", fontSize);
+    text.SetColor(kLightText);
+    return text;
+}
+
+// The shadow copy is the label's parent: it follows the label's text.
+void SetShadowedText(engine::Text& label, const std::string& text) {
+    label.SetText(text);
+    if (auto* shadow =
+            label.gameObject().transform().parent()->gameObject().GetComponent<engine::Text>()) {
+        shadow->SetText(text);
+    }
+}
+
+}  // namespace
+
+HouseAdCard& HouseAdCard::Create(std::shared_ptr<AdNoticeQueue> notices, float startUpSeconds) {
+    engine::GameObject& root = engine::GameObject::Create("HouseAdCard");
+    engine::DontDestroyOnLoad(root);
+    root.SetLayer(engine::Layer::UI);
+    root.AddComponent<engine::Canvas>().SetSortingOrder(kCardSortingOrder);
+    auto& card = root.AddComponent<HouseAdCard>();
+    card.notices_ = std::move(notices);
+    card.startUpLeft_ = startUpSeconds;
+    card.Build();
+    return card;
+}
+
+void HouseAdCard::Build() {
+    engine::GameObject& card = ui_widgets::AddStretched(gameObject(), "Card");
+    card.AddComponent<engine::Image>().SetColor(kBackdrop);
+    imaPicture =
+        ui_widgets::AddPicture(card, "imaPicture", kPictureAt, HouseAdContent::kSlideSize, "");
+    txtCaption = AddShadowedLabel(card, "txtCaption", kCaptionAt, kCaptionSize, 34);
+    txtCountdown = AddShadowedLabel(card, "txtCountdown", kCountdownAt, kCountdownSize, 34);
+    const engine::Ref<HouseAdCard> self(*this);
+    buClose = ui_widgets::AddButton(card, "buClose", kCloseAt, {72.0f, 72.0f}, "button_close", "",
+                                    [self] {
+                                        if (self) {
+                                            self->Close();
+                                        }
+                                    });
+    card.SetActive(false);
+    card_ = card;
+}
+
+bool HouseAdCard::HoldsTheBackKey() {
+    for (engine::GameObject* root : engine::Runtime::Current().roots()) {
+        if (const auto* card = root->GetComponent<HouseAdCard>()) {
+            if (card->showing() || card->backKeyFrame_ == engine::Time::frameCount()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool HouseAdCard::showing() const {
+    return card_ && card_->activeSelf();
+}
+
+void HouseAdCard::Show(const HouseAdContent& content, float countdownSeconds, bool rewarded) {
+    if (!card_ || showing()) {
+        return;
+    }
+    rewarded_ = rewarded;
+    countdownLeft_ = countdownSeconds;
+    imaPicture->SetSprite(content.sprite);
+    if (auto* rect = imaPicture->gameObject().GetComponent<engine::RectTransform>()) {
+        rect->SetSize(content.pictureSize);
+    }
+    SetShadowedText(*txtCaption, content.caption);
+    ShowCountdown();
+    card_->SetActive(true);
+    if (rewarded_) {
+        notices_->Post(AdNotice::RewardedVideoOpened);
+    }
+}
+
+void HouseAdCard::Close() {
+    if (!showing()) {
+        return;
+    }
+    card_->SetActive(false);
+    if (!rewarded_) {
+        return;
+    }
+    if (countdownOver()) {
+        notices_->Post(AdNotice::RewardedVideoRewarded);
+    }
+    notices_->Post(AdNotice::RewardedVideoClosed);
+}
+
+void HouseAdCard::Update() {
+    if (paused_) {
+        return;
+    }
+    const float step = engine::Time::unscaledDeltaTime();
+    if (!started()) {
+        startUpLeft_ -= step;
+        if (started()) {
+            notices_->Post(AdNotice::InitializationCompleted);
+        }
+    }
+    if (!showing()) {
+        return;
+    }
+    if (engine::Input::GetKeyUp(engine::KeyCode::Escape)) {
+        backKeyFrame_ = engine::Time::frameCount();
+        Close();
+        return;
+    }
+    if (!countdownOver()) {
+        countdownLeft_ -= step;
+        ShowCountdown();
+    }
+}
+
+void HouseAdCard::ShowCountdown() {
+    if (countdownOver()) {
+        SetShadowedText(*txtCountdown,
+                        rewarded_ ? "Reward earned: close to collect" : "Close to continue");
+        return;
+    }
+    const std::string seconds = std::to_string(static_cast<int>(std::ceil(countdownLeft_)));
+    SetShadowedText(*txtCountdown,
+                    (rewarded_ ? "Reward in " : "Advertisement ends in ") + seconds + " s");
+}
+
+}  // namespace game
