@@ -103,6 +103,8 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
             parsed.popup = reader.MemberOf<game::PopupID>(option, "popup");
         } else if (option == "--notice") {
             parsed.notice = reader.MemberOf<game::NoteID>(option, "notice");
+        } else if (option == "--house-ad") {
+            parsed.houseAd = true;
         } else if (option == "--frames") {
             parsed.frames = reader.PositiveIntegerOf(option);
         } else {
@@ -136,6 +138,8 @@ std::string UsageText() {
            "  --showcase N         level N's battle at wave 3: one tower of each kind,\n"
            "                       the boss and the skill board (for screenshots)\n"
            "  --showcase-victory N the same battle, then won: the victory popup\n"
+           "  --house-ad           show a rewarded house advertisement over the first\n"
+           "                       scene as soon as it can be shown\n"
            "  --popup NAME         open this popup over the first scene a second after\n"
            "                       it loads (a PopupID name: Setting, Quit, Rate...)\n"
            "  --notice NAME        show this notice the same way (a NoteID name:\n"

@@ -41,6 +41,8 @@ struct LaunchArguments {
     std::optional<game::PopupID> popup;
     // The notice shown the same way.
     std::optional<game::NoteID> notice;
+    // A rewarded house advertisement shown the same way, once the provider is ready.
+    bool houseAd = false;
 };
 
 // Throws UsageError for an unknown option, a missing or malformed value, or

@@ -157,9 +157,10 @@ int main(int argc, char** argv) {
             engine::GameObject::Create("BattleShowcase")
                 .AddComponent<app::BattleShowcase>(arguments.showcaseVictory);
         }
-        if (arguments.popup || arguments.notice) {
+        if (arguments.popup || arguments.notice || arguments.houseAd) {
             engine::GameObject::Create("PopupShowcase")
-                .AddComponent<app::PopupShowcase>(arguments.popup, arguments.notice);
+                .AddComponent<app::PopupShowcase>(arguments.popup, arguments.notice,
+                                                  arguments.houseAd);
         }
         app::GameLoop loop(runtime, window);
         loop.Run(arguments);

@@ -7,6 +7,7 @@
 # over it (velmora --popup NAME), "notice:SCENE:NAME" the same with a notice.
 # "level:N" is the battle of level N (velmora --level N) 1.5 seconds after it opens,
 # from the fresh data folder every run gets: a new player's first sight of it.
+# "housead:SCENE" is SCENE under the house provider's rewarded card, mid-countdown.
 # Exit status: 0 pass, 1 fail, 77 skipped (the game has no such scene yet).
 set -u
 velmora=$1 checker=$2 shot=$3 scene=$4
@@ -20,6 +21,7 @@ case $scene in
 showcase:*) launch=(--showcase "${scene#showcase:}" --after 7) ;;
 victory:*) launch=(--showcase-victory "${scene#victory:}" --after 7) ;;
 level:*) launch=(--level "${scene#level:}" --after 1.5) ;;
+housead:*) launch=(--scene "${scene#housead:}" --house-ad --after 3) ;;
 popup:* | notice:*)
     kind=${scene%%:*} rest=${scene#*:}
     scene=${rest%%:*}

@@ -26,8 +26,7 @@ constexpr engine::Color kLightText{1.0f, 0.97f, 0.88f, 1.0f};
 constexpr engine::Color kShadow{0.0f, 0.0f, 0.0f, 0.85f};
 constexpr engine::Vector2 kShadowOffset{2.0f, -2.0f};
 constexpr engine::Vector2 kPictureAt{0.0f, 40.0f};
-constexpr engine::Vector2 kCaptionAt{0.0f, -232.0f};
-constexpr engine::Vector2 kCaptionSize{1000.0f, 60.0f};
+constexpr engine::Vector2 kCaptionSize{760.0f, 90.0f};
 constexpr engine::Vector2 kCountdownAt{0.0f, 318.0f};
 constexpr engine::Vector2 kCountdownSize{900.0f, 56.0f};
 constexpr engine::Vector2 kCloseAt{590.0f, 300.0f};
@@ -72,7 +71,8 @@ void HouseAdCard::Build() {
     card.AddComponent<engine::Image>().SetColor(kBackdrop);
     imaPicture =
         ui_widgets::AddPicture(card, "imaPicture", kPictureAt, HouseAdContent::kSlideSize, "");
-    txtCaption = AddShadowedLabel(card, "txtCaption", kCaptionAt, kCaptionSize, 34);
+    txtCaption = AddShadowedLabel(card, "txtCaption", {0.0f, HouseAdContent::kSlideCaptionY},
+                                  kCaptionSize, 32);
     txtCountdown = AddShadowedLabel(card, "txtCountdown", kCountdownAt, kCountdownSize, 34);
     const engine::Ref<HouseAdCard> self(*this);
     buClose = ui_widgets::AddButton(card, "buClose", kCloseAt, {72.0f, 72.0f}, "button_close", "",
@@ -111,6 +111,11 @@ void HouseAdCard::Show(const HouseAdContent& content, float countdownSeconds, bo
         rect->SetSize(content.pictureSize);
     }
     SetShadowedText(*txtCaption, content.caption);
+    // The shadow copy carries the label.
+    if (auto* rect =
+            txtCaption->transform().parent()->gameObject().GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(engine::Vector2{0.0f, content.captionY} + kShadowOffset);
+    }
     ShowCountdown();
     card_->SetActive(true);
     if (rewarded_) {

@@ -22,13 +22,17 @@ class AdNoticeQueue;
 
 // What one house card shows: a picture and a line under it.
 struct HouseAdContent {
-    // A help slide keeps its 16:9 shape; an icon is square.
+    // A help slide keeps its 16:9 shape and has its caption on its own dark band; an
+    // icon is square, with the caption under it.
     static constexpr engine::Vector2 kSlideSize{800.0f, 450.0f};
+    static constexpr float kSlideCaptionY = -137.0f;
     static constexpr engine::Vector2 kIconSize{300.0f, 300.0f};
+    static constexpr float kIconCaptionY = -190.0f;
 
     std::string sprite;
     std::string caption;
     engine::Vector2 pictureSize = kSlideSize;
+    float captionY = kSlideCaptionY;
 };
 
 // The full-screen card of the game's own advertisement provider, on a canvas in front

@@ -73,13 +73,15 @@ HouseAdContent HouseAdProvider::ContentAt(std::size_t n) {
     const std::size_t turn = n / 2;
     if (n % 2 == 0) {
         const TutorialSlide& slide = kTutorialSlides[turn % kTutorialSlides.size()];
-        return {slide.sprite, slide.caption, HouseAdContent::kSlideSize};
+        return {slide.sprite, slide.caption, HouseAdContent::kSlideSize,
+                HouseAdContent::kSlideCaptionY};
     }
     const std::vector<std::string>& tips = TheDataManager::Instance() != nullptr
                                                ? TheDataManager::Instance()->LIST_TIPS
                                                : std::vector<std::string>{};
     const std::string tip = tips.empty() ? std::string(kFallbackTip) : tips[turn % tips.size()];
-    return {std::string(kTipPictures[turn % kTipPictures.size()]), tip, HouseAdContent::kIconSize};
+    return {std::string(kTipPictures[turn % kTipPictures.size()]), tip, HouseAdContent::kIconSize,
+            HouseAdContent::kIconCaptionY};
 }
 
 }  // namespace game
