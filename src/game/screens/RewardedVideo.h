@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/services/RewardedVideoID.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "game/foundation/ManagerInstance.h"
-#include "game/foundation/SharedEnums.h"
+#include "game/services/RewardedVideoID.h"
 
 namespace game {
 
