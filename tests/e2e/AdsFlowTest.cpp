@@ -39,19 +39,12 @@ constexpr float kPastRewardedCountdown = game::HouseAdProvider::kRewardedSeconds
 class AdsFlowTest : public ::testing::Test {
 protected:
     AdsFlowTest() {
-        game::TheEventManager::ClearAllSlotsForTests();
-        Player() = game::ThePlayerData{};
         harness_ = std::make_unique<testing_support::Harness>();
         harness().LoadScene("Menu");
         harness().Frames(1);
     }
-    ~AdsFlowTest() override {
-        harness_.reset();
-        game::TheEventManager::ClearAllSlotsForTests();
-    }
-
     testing_support::Harness& harness() { return *harness_; }
-    static game::ThePlayerData& Player() { return game::TheDataManager::THE_PLAYER_DATA; }
+    static game::ThePlayerData& Player() { return game::TheDataManager::THE_PLAYER_DATA(); }
 
     static game::HouseAdCard& Card() {
         for (engine::GameObject* root : engine::Runtime::Current().roots()) {
@@ -203,7 +196,7 @@ TEST_F(AdsFlowTest, TheFreeGemNoticePaysItsGemsAfterTheVideo) {
     WatchToTheEnd();
     harness().Advance(game::TheAdsManager::kRewardDelay + 0.1f);
     ASSERT_TRUE(TheUIManager::IsShowing(PopupID::Note));
-    EXPECT_EQ(game::Note::eNote, game::NoteID::GetFreeGem);
+    EXPECT_EQ(game::Note::eNote(), game::NoteID::GetFreeGem);
     harness().Click(*game::Note::Instance()->buOk);
     EXPECT_EQ(Player().iPlayerGem, gems + Player().iGemFormWatchingAds);
 }

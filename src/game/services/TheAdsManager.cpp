@@ -51,7 +51,7 @@ std::optional<GiftStep> StepOf(RewardedVideoID gift) {
 }  // namespace
 
 void TheAdsManager::Awake() {
-    if (instance_.Claim(*this)) {
+    if (ManagerInstance<TheAdsManager>::Claim(*this)) {
         engine::DontDestroyOnLoad(gameObject());
     }
 }
@@ -68,7 +68,7 @@ void TheAdsManager::Init() {
         return;
     }
     bIsInit = true;
-    const ThePlatformManager::PLATFORM& platform = ThePlatformManager::MAIN_PLATFORM;
+    const ThePlatformManager::PLATFORM& platform = ThePlatformManager::MAIN_PLATFORM();
     if (bUseFirstNetwork) {
         strTestDeviceAd = platform.strTestDeviceAd;
         strAdAppId = platform.strAdAppId;

@@ -19,7 +19,7 @@ public:
     static constexpr float kInitDelay = 1.0f;
     static constexpr float kRewardDelay = 1.0f;
 
-    static TheAdsManager* Instance() { return instance_.get(); }
+    static TheAdsManager* Instance() { return ManagerInstance<TheAdsManager>::Get(); }
 
     // The networks' switches and test switch (scene data).
     bool bUseFirstNetwork = false;
@@ -68,8 +68,6 @@ protected:
 
 private:
     static engine::Routine WaitRealtime(float seconds);
-
-    inline static ManagerInstance<TheAdsManager> instance_;
 };
 
 }  // namespace game
