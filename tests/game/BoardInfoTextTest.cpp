@@ -77,4 +77,13 @@ TEST_F(BoardInfoTextTest, ANegativeHeartCountLeavesTheHeartBoardAsItWas) {
     EXPECT_EQ(TheBoardInfo::TextOf(BOARD_INFO::HeartBoard), "0");
 }
 
+TEST_F(BoardInfoTextTest, TheWaveBoardStopsAtTheLastWaveOnceItIsCleared) {
+    harness_.LoadScene("Gameplay");
+    harness_.Frames(1);
+    game::TheLevel& level = *game::TheLevel::Instance();
+    level.iMAX_WAVE_CONFIG = 6;
+    level.iCurrentWave = 7;  // the counter moves past the last wave when it is cleared
+    EXPECT_EQ(TheBoardInfo::TextOf(BOARD_INFO::WaveBoard), "WAVE:    6/6");
+}
+
 }  // namespace

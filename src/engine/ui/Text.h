@@ -29,11 +29,15 @@ public:
     void SetFontSize(int size) { fontSize_ = size; }
     Alignment alignment() const { return alignment_; }
     void SetAlignment(Alignment alignment) { alignment_ = alignment; }
+    // Drawn around the glyphs so light text reads on any picture; clear for none.
+    Color outline() const { return outline_; }
+    void SetOutline(Color outline) { outline_ = outline; }
 
 private:
     std::string text_;
     int fontSize_ = 24;
     Alignment alignment_ = Alignment::MiddleCenter;
+    Color outline_ = Color::clear();
 };
 
 }  // namespace engine

@@ -84,7 +84,7 @@ void TheStartingWaveMark::ShowCoinGift(std::int32_t bonus) {
         return;
     }
     if (auto* text = gift->GetComponentInChildren<engine::TextMesh>()) {
-        text->SetText(std::to_string(bonus));
+        text->SetText("+" + std::to_string(bonus));
     }
 }
 

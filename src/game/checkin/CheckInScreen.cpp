@@ -115,7 +115,7 @@ void CheckInScreen::Build(GameObject& screen) {
 
     engine::Button& claim = ui_widgets::AddButton(frame, "claim", {0.0f, kClaimY}, kClaimSize,
                                                   "button_green", "", [] {});
-    ui_widgets::AddLabel(claim.gameObject(), "Label", {0.0f, 0.0f}, kClaimSize, "CLAIM", 32);
+    ui_widgets::AddCaption(claim.gameObject(), "Label", {0.0f, 0.0f}, kClaimSize, "CLAIM", 32);
     claim.gameObject().AddComponent<ButtonAnimation>();
     checkIn.claim = claim;
 

@@ -17,8 +17,8 @@ constexpr engine::Vector2 kButtonSize{232.0f, 84.0f};
 
 void Gameover::BuildScreen(engine::GameObject& screen) {
     engine::GameObject& frame = PopupFrame::Build(screen, PopupFrame::TitleOf(PopupID::Gameover));
-    ui_widgets::AddLabel(frame, "txtMessage", {0.0f, 50.0f}, {520.0f, 120.0f},
-                         "The enemies broke through!", 36);
+    ui_widgets::AddInkLabel(frame, "txtMessage", {0.0f, 50.0f}, {520.0f, 120.0f},
+                            "The enemies broke through!", 36);
     auto& gameover = screen.AddComponent<Gameover>();
     const engine::Ref<Gameover> self(gameover);
     gameover.buReplay = ui_widgets::AddButton(frame, "buReplay", {-140.0f, -120.0f}, kButtonSize,

@@ -83,9 +83,9 @@ engine::Button& AddCornerButton(GameObject& hud, const std::string& name, Vector
 engine::Text& AddFigure(GameObject& panel, const std::string& caption, const std::string& name,
                         float y) {
     engine::Text& captionLabel =
-        ui_widgets::AddLabel(panel, name + "Caption", {-50.0f, y}, {140.0f, 28.0f}, caption, 18);
+        ui_widgets::AddCaption(panel, name + "Caption", {-50.0f, y}, {140.0f, 28.0f}, caption, 18);
     captionLabel.SetAlignment(engine::Text::Alignment::MiddleLeft);
-    engine::Text& value = ui_widgets::AddLabel(panel, name, {70.0f, y}, {100.0f, 28.0f}, "", 20);
+    engine::Text& value = ui_widgets::AddCaption(panel, name, {70.0f, y}, {100.0f, 28.0f}, "", 20);
     value.SetAlignment(engine::Text::Alignment::MiddleRight);
     return value;
 }
@@ -97,7 +97,7 @@ void BuildTowerPanel(GameObject& hud) {
     auto& info = panel.AddComponent<BoardInfoTower>();
     info.iImageIconTower = AddPicture(panel, "Icon", {-90.0f, 55.0f}, {56.0f, 56.0f}, "");
     info.txtTowerName =
-        ui_widgets::AddLabel(panel, "Name", {30.0f, 62.0f}, {180.0f, 28.0f}, "", 20);
+        ui_widgets::AddCaption(panel, "Name", {30.0f, 62.0f}, {180.0f, 28.0f}, "", 20);
     info.txtLevel = AddFigure(panel, "LEVEL", "Level", 32.0f);
     info.txtDamage = AddFigure(panel, "DAMAGE", "Damage", 2.0f);
     info.txtRange = AddFigure(panel, "RANGE", "Range", -28.0f);
@@ -111,7 +111,8 @@ void BuildSkillBoardButton(GameObject& hud, engine::Ref<engine::GameObject>& obj
                                            kSkillButtonSize, "button_round");
     // Children 0 to 2: the icon, the caption and the background the skills light up.
     AddPicture(open.gameObject(), "Icon", {0.0f, 6.0f}, {52.0f, 52.0f}, "skill_fire_of_lord");
-    ui_widgets::AddLabel(open.gameObject(), "Label", {0.0f, -30.0f}, {84.0f, 22.0f}, "SKILLS", 16);
+    ui_widgets::AddCaption(open.gameObject(), "Label", {0.0f, -30.0f}, {84.0f, 22.0f}, "SKILLS",
+                           16);
     AddPicture(open.gameObject(), "Background", {}, kSkillButtonSize, "skill_frame_selected")
         .gameObject()
         .SetActive(false);
@@ -159,6 +160,8 @@ UIGameplay& HudBuilder::Build(GameObject& hudCanvas) {
     auto& bannerImage = banner.AddComponent<engine::Image>();
     bannerImage.SetSprite("banner_last_wave");
     bannerImage.SetRaycastTarget(false);
+    ui_widgets::AddCaption(banner, "Label", {0.0f, 4.0f}, {kBannerSize.x - 60.0f, 60.0f},
+                           UIGameplay::kLastWaveText, 40);
     BuildSkillBoardButton(hudCanvas, objBoardSkill);
 
     // Added last, so that it starts after the skill board's slide has taken the

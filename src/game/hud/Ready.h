@@ -25,9 +25,9 @@ public:
     using DIFFICUFT = TheEnumManager::DIFFICUFT;
 
     static constexpr int kFullStars = 3;
-    static constexpr engine::Color kLabelChosen{210.0f / 255, 235.0f / 255, 241.0f / 255, 1.0f};
-    static constexpr engine::Color kLabelUnchosen{178.0f / 255, 147.0f / 255, 113.0f / 255, 1.0f};
-    static constexpr engine::Color kLabelLocked{91.0f / 255, 67.0f / 255, 58.0f / 255, 1.0f};
+    static constexpr engine::Color kLabelChosen{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr engine::Color kLabelUnchosen{225.0f / 255, 236.0f / 255, 245.0f / 255, 1.0f};
+    static constexpr engine::Color kLabelLocked{200.0f / 255, 200.0f / 255, 200.0f / 255, 1.0f};
     static constexpr engine::Color kUnlockedTint{1.0f, 1.0f, 1.0f, 1.0f};
     static constexpr engine::Color kLockedTint{0.5f, 0.5f, 0.5f, 1.0f};
 

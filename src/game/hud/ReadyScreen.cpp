@@ -24,6 +24,8 @@ using DIFFICUFT = Ready::DIFFICUFT;
 
 constexpr Vector2 kPanelSize{680.0f, 500.0f};
 constexpr Vector2 kModeSize{180.0f, 64.0f};
+// Small enough for the longest difficulty name on one line of its button.
+constexpr int kModeFontSize = 26;
 constexpr float kModeRowY = -20.0f;
 constexpr float kModeSpacing = 200.0f;
 constexpr Vector2 kStarSize{56.0f, 56.0f};
@@ -52,6 +54,7 @@ engine::Button& AddModeButton(GameObject& panel, DIFFICUFT difficulty) {
     engine::Button& button =
         ui_widgets::AddButton(panel, "buMode_" + ToString(difficulty), {x, kModeRowY}, kModeSize,
                               ReadyScreen::kNormalButtonSprite, ToString(difficulty), [] {});
+    button.gameObject().GetComponentInChildren<engine::Text>(true)->SetFontSize(kModeFontSize);
     button.gameObject().AddComponent<ButtonAnimation>();
     return button;
 }
@@ -69,9 +72,9 @@ void ReadyScreen::Build(GameObject& screen) {
     ready.m_sprNormalButton = kNormalButtonSprite;
     ready.m_sprChoosedButton = kChosenButtonSprite;
     ready.txtLevelTitle =
-        ui_widgets::AddLabel(panel, "txtLevelTitle", {0.0f, 200.0f}, {500.0f, 56.0f}, "", 40);
+        ui_widgets::AddInkLabel(panel, "txtLevelTitle", {0.0f, 200.0f}, {500.0f, 56.0f}, "", 40);
     ready.txtContentOfTips =
-        ui_widgets::AddLabel(panel, "txtContentOfTips", {0.0f, 130.0f}, {580.0f, 60.0f}, "", 20);
+        ui_widgets::AddInkLabel(panel, "txtContentOfTips", {0.0f, 130.0f}, {580.0f, 60.0f}, "", 20);
     for (const DIFFICUFT difficulty : {DIFFICUFT::Normal, DIFFICUFT::Hard, DIFFICUFT::Nightmate}) {
         ready.starSets[static_cast<std::size_t>(difficulty)] = AddStarSet(panel, difficulty);
     }

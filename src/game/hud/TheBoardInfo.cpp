@@ -1,5 +1,6 @@
 #include "game/hud/TheBoardInfo.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -61,7 +62,10 @@ std::optional<std::string> TheBoardInfo::TextOf(BOARD_INFO board) {
             if (level == nullptr) {
                 return std::nullopt;
             }
-            return "WAVE:    " + std::to_string(level->iCurrentWave) + "/" +
+            // After the last wave is cleared the counter runs one past it; the board
+            // never claims a wave the level does not have.
+            return "WAVE:    " +
+                   std::to_string(std::min(level->iCurrentWave, level->iMAX_WAVE_CONFIG)) + "/" +
                    std::to_string(level->iMAX_WAVE_CONFIG);
         case BOARD_INFO::HeartBoard:
             if (level == nullptr || level->iCurrentHeart < 0) {

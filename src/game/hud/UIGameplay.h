@@ -27,6 +27,7 @@ public:
     static constexpr engine::Color kNormalTint{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr const char* kFastSprite = "button_speed_2x";
     static constexpr const char* kNormalSprite = "button_speed_1x";
+    static constexpr const char* kLastWaveText = "LAST WAVE!";
 
     static UIGameplay* Instance() { return ManagerInstance<UIGameplay>::Get(); }
 

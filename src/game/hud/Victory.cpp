@@ -129,13 +129,13 @@ void Victory::BuildScreen(engine::GameObject& screen) {
                                                         self->OnAdClick();
                                                     }
                                                 });
-    engine::Text& label = ui_widgets::AddLabel(ads.gameObject(), "Label", {-40.0f, 0.0f},
-                                               {150.0f, 70.0f}, "Claim", 32);
+    engine::Text& label = ui_widgets::AddCaption(ads.gameObject(), "Label", {-40.0f, 0.0f},
+                                                 {150.0f, 70.0f}, "Claim", 32);
     ui_widgets::AddWidget(label.gameObject(), "Gem", {105.0f, 0.0f}, {40.0f, 40.0f})
         .AddComponent<engine::Image>()
         .SetSprite("gem");
-    victory.txtFreeGem = ui_widgets::AddLabel(label.gameObject(), "txtFreeGem", {160.0f, 0.0f},
-                                              {70.0f, 60.0f}, "+0", 30);
+    victory.txtFreeGem = ui_widgets::AddCaption(label.gameObject(), "txtFreeGem", {160.0f, 0.0f},
+                                                {70.0f, 60.0f}, "+0", 30);
     ui_widgets::AddWidget(ads.gameObject(), "Shine", {-120.0f, 30.0f}, {60.0f, 60.0f})
         .AddComponent<engine::Image>()
         .SetSprite("effect_circle_light");

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-enum Part : int { kFrame, kPriceText, kPurchaseSign, kSelectionSign };
+enum Part : int { kFrame, kTextGrey, kPurchaseSign, kSelectionSign };
 
 }  // namespace
 
@@ -92,7 +92,7 @@ engine::Image* ButtonUpgrade::Icon() const {
 }
 
 engine::Text* ButtonUpgrade::PriceText() const {
-    engine::GameObject* price = Part(kPriceText);
+    engine::GameObject* price = Part(kTextGrey);
     return price != nullptr ? price->GetComponent<engine::Text>() : nullptr;
 }
 

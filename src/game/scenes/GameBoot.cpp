@@ -1,6 +1,7 @@
 #include "game/scenes/GameBoot.h"
 
 #include "engine/core/GameObject.h"
+#include "game/battle/CoinGift.h"
 #include "game/battle/EnemyTemplates.h"
 #include "game/battle/LevelTemplates.h"
 #include "game/battle/PoolEffectTemplates.h"
@@ -76,6 +77,7 @@ void BootGame() {
     CreatePersistentManagers();
     EnemyTemplates::RegisterAll();
     PoolEffectTemplates::RegisterAll(&ProjectileTemplates::Attach);
+    CoinGift::RegisterTemplate();
     SkillZoneTemplates::RegisterAll();
     LevelTemplates::RegisterAll();
     TowerTemplates::RegisterAll();

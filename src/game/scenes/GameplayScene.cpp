@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleContext.h"
+#include "game/battle/CoinGift.h"
 #include "game/battle/LevelTemplates.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheEnemyPooling.h"
@@ -63,6 +64,7 @@ void BuildGameplayScene() {
     pools.objSkill_Reinforcements_3Mans = SkillZoneTemplates::kReinforcements_3Mans;
     pools.objTowerPos_OfGlassMaps = LevelTemplates::kTowerPosOfGlassMaps;
     pools.objTowerPos_OfSnowMaps = LevelTemplates::kTowerPosOfSnowMaps;
+    pools.objCoinGift = CoinGift::kTemplate;
     engine::GameObject::Create("TheEnemyPooling").AddComponent<TheEnemyPooling>();
 
     // Last: its Awake loads the level, which brings its own ground.

@@ -21,8 +21,8 @@ constexpr engine::Vector2 kButtonSize{300.0f, 96.0f};
 
 void BuildEndGame() {
     engine::GameObject& canvas = BuildSceneFrame("Congratulations!", 230.0f, 44);
-    ui_widgets::AddLabel(canvas, "txtMessage", {0.0f, 90.0f}, {900.0f, 120.0f},
-                         "You have defended every land of Velmora.", 40);
+    ui_widgets::AddCaption(canvas, "txtMessage", {0.0f, 90.0f}, {900.0f, 120.0f},
+                           "You have defended every land of Velmora.", 40);
 
     auto& endGame = canvas.AddComponent<MainCode_EndGame>();
     endGame.buRateUs = ui_widgets::AddButton(canvas, "buRateUs", {-340.0f, -120.0f}, kButtonSize,

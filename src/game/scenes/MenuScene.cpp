@@ -65,8 +65,8 @@ void BuildMenu() {
         AddButton(canvas, "buBook", {300.0f, kRowY}, kRowSize, "button_blue", "Heroes' book", {});
 
     menu.dailyRewards = AddCornerButton(canvas, "dailyRewards", {-570.0f, 290.0f});
-    ui_widgets::AddLabel(menu.dailyRewards->gameObject(), "Label", {0.0f, 0.0f}, kCornerSize,
-                         "Gift", 26);
+    ui_widgets::AddCaption(menu.dailyRewards->gameObject(), "Label", {0.0f, 0.0f}, kCornerSize,
+                           "Gift", 26);
 
     engine::Button& settings = AddCornerButton(canvas, "buSetting", {570.0f, 290.0f});
     engine::GameObject& gear =

@@ -178,7 +178,7 @@ engine::Image& AddPicture(GameObject& parent, const std::string& name, Vector2 a
 }
 
 void AddRowLabel(GameObject& canvas, const std::string& text, float blockX, int row) {
-    ui_widgets::AddLabel(
+    ui_widgets::AddCaption(
         canvas, "Row", {blockX - kPitch / 2.0f - kRowLabelGap - kRowLabelSize.x / 2.0f, RowY(row)},
         kRowLabelSize, text, kRowLabelFont)
         .SetAlignment(engine::Text::Alignment::MiddleRight);

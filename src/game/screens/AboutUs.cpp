@@ -18,8 +18,8 @@ constexpr engine::Vector2 kButtonSize{260.0f, 84.0f};
 
 void AboutUs::BuildScreen(engine::GameObject& screen) {
     engine::GameObject& frame = PopupFrame::Build(screen, PopupFrame::TitleOf(PopupID::AboutUs));
-    ui_widgets::AddLabel(frame, "txtContent", {0.0f, 70.0f}, {520.0f, 120.0f},
-                         "Velmora\nDefend the roads of the realm!", 32);
+    ui_widgets::AddInkLabel(frame, "txtContent", {0.0f, 70.0f}, {520.0f, 120.0f},
+                            "Velmora\nDefend the roads of the realm!", 32);
     auto& about = screen.AddComponent<AboutUs>();
     about.buResetGame =
         ui_widgets::AddButton(frame, "buResetGame", {-145.0f, -110.0f}, kButtonSize, "button_red",

@@ -17,8 +17,8 @@ constexpr engine::Vector2 kButtonSize{232.0f, 84.0f};
 
 void Quit::BuildScreen(engine::GameObject& screen) {
     engine::GameObject& frame = PopupFrame::Build(screen, PopupFrame::TitleOf(PopupID::Quit));
-    ui_widgets::AddLabel(frame, "txtContent", {0.0f, 40.0f}, {520.0f, 160.0f}, "Leave the game?",
-                         38);
+    ui_widgets::AddInkLabel(frame, "txtContent", {0.0f, 40.0f}, {520.0f, 160.0f}, "Leave the game?",
+                            38);
     auto& quit = screen.AddComponent<Quit>();
     const engine::Ref<Quit> self(quit);
     quit.buBack =

@@ -37,8 +37,8 @@ Step StepOf(Rate::TYLE tyle) {
 }
 
 engine::Text& AddCaption(engine::Button& button) {
-    return ui_widgets::AddLabel(button.gameObject(), "Label", {0.0f, 0.0f}, kButtonSize, "",
-                                kCaptionFontSize);
+    return ui_widgets::AddCaption(button.gameObject(), "Label", {0.0f, 0.0f}, kButtonSize, "",
+                                  kCaptionFontSize);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void Rate::BuildScreen(engine::GameObject& screen) {
     auto& rate = screen.AddComponent<Rate>();
     const engine::Ref<Rate> self(rate);
     rate.txtContent =
-        ui_widgets::AddLabel(frame, "txtContent", {0.0f, 40.0f}, {520.0f, 200.0f}, "", 36);
+        ui_widgets::AddInkLabel(frame, "txtContent", {0.0f, 40.0f}, {520.0f, 200.0f}, "", 36);
     rate.txtContent->SetColor(kInk);
     rate.buNot = ui_widgets::AddButton(frame, "buNot", {-140.0f, -130.0f}, kButtonSize,
                                        "button_red", "", [self] {

@@ -49,8 +49,8 @@ engine::Button& AddSmallButton(engine::GameObject& frame, const std::string& nam
                                std::function<void()> onClick) {
     engine::Button& button = ui_widgets::AddButton(frame, name, {kColumns[column], y}, kSmallSize,
                                                    sprite, "", std::move(onClick));
-    ui_widgets::AddLabel(button.gameObject(), "Label", {0.0f, 0.0f}, kSmallSize, caption,
-                         kSmallFontSize);
+    ui_widgets::AddCaption(button.gameObject(), "Label", {0.0f, 0.0f}, kSmallSize, caption,
+                           kSmallFontSize);
     return button;
 }
 

@@ -21,9 +21,9 @@ class Setting : public engine::Component {
 public:
     // The replay button's looks: lit in a battle, dimmed where it does nothing.
     inline static const engine::Color kReplayLit = engine::Color::FromRGBA8(241, 31, 60);
-    inline static const engine::Color kReplayLabelLit = engine::Color::FromRGBA8(255, 107, 107);
+    inline static const engine::Color kReplayLabelLit = engine::Color::FromRGBA8(255, 255, 255);
     inline static const engine::Color kReplayDim = engine::Color::FromRGBA8(70, 11, 20);
-    inline static const engine::Color kReplayLabelDim = engine::Color::FromRGBA8(94, 43, 43);
+    inline static const engine::Color kReplayLabelDim = engine::Color::FromRGBA8(170, 140, 140);
 
     // Child 0 of each switch is its "off" look, child 1 its "on" look.
     engine::Ref<engine::Button> buMusic;

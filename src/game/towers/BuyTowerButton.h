@@ -31,8 +31,12 @@ class BuyTowerButton : public engine::Component {
 public:
     enum class State : std::int32_t { Ready, NoMoney, Locked, NoMoneyAndLocked };
 
+    // Ink on the light price strip; a price the purse cannot pay in dark red.
     static constexpr engine::Color kTextGrey{43 / 255.0f, 43 / 255.0f, 43 / 255.0f, 1.0f};
     static constexpr engine::Color kTextDarkRed{99 / 255.0f, 0.0f, 4 / 255.0f, 1.0f};
+    // The round upgrade and sell buttons carry their price on a dark socket.
+    static constexpr engine::Color kSocketText{240 / 255.0f, 230 / 255.0f, 210 / 255.0f, 1.0f};
+    static constexpr engine::Color kSocketTextShort{1.0f, 138 / 255.0f, 128 / 255.0f, 1.0f};
     static constexpr const char* kLockedText = "Locked";
 
     // Set on the board; child 0 of the button's object is the coin icon.

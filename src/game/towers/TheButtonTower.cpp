@@ -245,15 +245,15 @@ void TheButtonTower::RefreshUpgradeButtonState(std::int32_t /*coinsNow*/) {
     }
     if (atMax) {
         SetLabel(buUpgradeTower, kMaxText);
-        SetUpgradeButtonUsable(false, BuyTowerButton::kTextGrey);
+        SetUpgradeButtonUsable(false, BuyTowerButton::kSocketText);
         return;
     }
     const std::int32_t price = tower->m_myTowerData.iPriceToUpgrade;
     SetLabel(buUpgradeTower, std::to_string(price));
     const TheLevel* level = TheLevel::Instance();
     const bool affordable = level != nullptr && level->CanAfford(price);
-    SetUpgradeButtonUsable(affordable,
-                           affordable ? BuyTowerButton::kTextGrey : BuyTowerButton::kTextDarkRed);
+    SetUpgradeButtonUsable(
+        affordable, affordable ? BuyTowerButton::kSocketText : BuyTowerButton::kSocketTextShort);
 }
 
 void TheButtonTower::SetUpgradeButtonUsable(bool usable, engine::Color textColour) {

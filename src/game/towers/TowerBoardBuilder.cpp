@@ -110,7 +110,7 @@ engine::Button& BuildRoundButton(GameObject& face, const std::string& name, floa
     object.AddComponent<engine::Image>().SetSprite(sprite);
     engine::Button& button = AddButton(object, kUnusableTint);
     AddPicture(object, "Coin", {kCoinX, kRoundPriceY}, kCoinSize, "coin");  // child 0
-    AddLabel(object, {10.0f, kRoundPriceY}, kRoundPriceSize);
+    AddLabel(object, {10.0f, kRoundPriceY}, kRoundPriceSize).SetColor(BuyTowerButton::kSocketText);
     return button;
 }
 

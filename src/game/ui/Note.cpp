@@ -25,7 +25,7 @@ void Note::BuildScreen(engine::GameObject& screen) {
     engine::GameObject& frame = PopupFrame::Build(screen, PopupFrame::TitleOf(PopupID::Note));
     auto& note = screen.AddComponent<Note>();
     note.txtContent =
-        ui_widgets::AddLabel(frame, "txtContent", {0.0f, 40.0f}, {520.0f, 220.0f}, "", 34);
+        ui_widgets::AddInkLabel(frame, "txtContent", {0.0f, 40.0f}, {520.0f, 220.0f}, "", 34);
     note.txtContent->SetColor(kInk);
     const engine::Ref<Note> self(note);
     note.buBack = ui_widgets::AddButton(frame, "buBack", {-140.0f, -130.0f}, kButtonSize,

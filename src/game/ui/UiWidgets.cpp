@@ -33,6 +33,10 @@ engine::Color Ink() {
     return engine::Color::FromRGBA8(0x2b, 0x1d, 0x14);
 }
 
+engine::Color CaptionOutline() {
+    return engine::Color::FromRGBA8(0x1a, 0x12, 0x0c);
+}
+
 engine::Image& AddPicture(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                           engine::Vector2 size, const std::string& sprite) {
     auto& image = AddWidget(parent, name, at, size).AddComponent<engine::Image>();
@@ -51,6 +55,20 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engi
     return label;
 }
 
+engine::Text& AddCaption(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                         engine::Vector2 size, const std::string& text, int fontSize) {
+    engine::Text& label = AddLabel(parent, name, at, size, text, fontSize);
+    label.SetOutline(CaptionOutline());
+    return label;
+}
+
+engine::Text& AddInkLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                          engine::Vector2 size, const std::string& text, int fontSize) {
+    engine::Text& label = AddLabel(parent, name, at, size, text, fontSize);
+    label.SetColor(Ink());
+    return label;
+}
+
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                           engine::Vector2 size, const std::string& sprite,
                           const std::string& caption, std::function<void()> onClick) {
@@ -58,7 +76,7 @@ engine::Button& AddButton(engine::GameObject& parent, const std::string& name, e
     object.AddComponent<engine::Image>().SetSprite(sprite);
     auto& button = object.AddComponent<engine::Button>();
     if (!caption.empty()) {
-        AddLabel(object, "Label", {0.0f, 0.0f}, size, caption, 32);
+        AddCaption(object, "Label", {0.0f, 0.0f}, size, caption, 32);
     }
     button.onClick().AddListener(std::move(onClick));
     return button;

@@ -20,6 +20,8 @@ namespace ui_widgets {
 
 // The dark brown ink of text on parchment.
 engine::Color Ink();
+// The dark rim of light captions on coloured buttons and ribbons.
+engine::Color CaptionOutline();
 
 engine::GameObject& AddWidget(engine::GameObject& parent, const std::string& name,
                               engine::Vector2 at, engine::Vector2 size);
@@ -30,6 +32,12 @@ engine::Image& AddPicture(engine::GameObject& parent, const std::string& name, e
                           engine::Vector2 size, const std::string& sprite);
 engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                        engine::Vector2 size, const std::string& text, int fontSize);
+// A light label with a dark outline, for captions on coloured buttons and pictures.
+engine::Text& AddCaption(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                         engine::Vector2 size, const std::string& text, int fontSize);
+// A label in ink, for text on parchment.
+engine::Text& AddInkLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                          engine::Vector2 size, const std::string& text, int fontSize);
 // The caption may be empty (an icon-only button such as the close cross).
 engine::Button& AddButton(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
                           engine::Vector2 size, const std::string& sprite,

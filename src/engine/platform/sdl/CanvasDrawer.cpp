@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/sdl/CanvasLayout.h"
 #include "engine/platform/sdl/ImageFill.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/TextRenderer.h"
@@ -20,42 +22,17 @@ namespace engine {
 
 namespace {
 
+// An outline is the text drawn in its colour this far off in eight directions.
+constexpr float kOutlinePixels = 2.0f;
+constexpr std::pair<float, float> kOutlineDirections[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                          {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+
 Rect Intersect(const Rect& a, const Rect& b) {
     const float left = std::max(a.x, b.x);
     const float bottom = std::max(a.y, b.y);
     const float right = std::min(a.x + a.width, b.x + b.width);
     const float top = std::min(a.y + a.height, b.y + b.height);
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
-// The text without its colour markup (<color=#rrggbb>...</color>), which the game writes
-// into some labels. The spans are drawn in the label's own colour.
-std::string WithoutColourTags(const std::string& text) {
-    std::string plain;
-    plain.reserve(text.size());
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const bool opening = text.compare(at, 7, "<color=") == 0;
-        const bool closing = text.compare(at, 8, "</color>") == 0;
-        const std::size_t end = opening || closing ? text.find('>', at) : std::string::npos;
-        if (end == std::string::npos) {
-            plain += text[at++];
-        } else {
-            at = end + 1;
-        }
-    }
-    return plain;
-}
-
-// The sprite's shape centred in the rectangle, as large as fits.
-Rect FitAspect(const Rect& rect, Vector2 spriteSize) {
-    if (spriteSize.x <= 0.0f || spriteSize.y <= 0.0f) {
-        return rect;
-    }
-    const float scale = std::min(rect.width / spriteSize.x, rect.height / spriteSize.y);
-    const Vector2 size = spriteSize * scale;
-    const Vector2 centre = rect.center();
-    return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
 TextAlign Horizontal(Text::Alignment alignment) {
@@ -184,10 +161,19 @@ void CanvasDrawer::DrawText(const Text& text, const Rect& rect) {
     const float left = std::round(area.x + (area.w - block->width) * HorizontalShare(align));
     const float top =
         std::round(area.y + (area.h - block->height) * VerticalShare(text.alignment()));
-    painter_.DrawImage(
-        block->image,
-        SDL_FRect{left, top, static_cast<float>(block->width), static_cast<float>(block->height)},
-        text.drawColor());
+    const auto at = [&](float dx, float dy) {
+        return SDL_FRect{left + dx, top + dy, static_cast<float>(block->width),
+                         static_cast<float>(block->height)};
+    };
+    if (text.outline().a > 0.0f) {
+        const float width = std::max(1.0f, std::round(kOutlinePixels * scale));
+        Color outline = text.outline();
+        outline.a *= text.drawColor().a;
+        for (const auto& [dx, dy] : kOutlineDirections) {
+            painter_.DrawImage(block->image, at(dx * width, dy * width), outline);
+        }
+    }
+    painter_.DrawImage(block->image, at(0.0f, 0.0f), text.drawColor());
 }
 
 }  // namespace engine

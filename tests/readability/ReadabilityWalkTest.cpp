@@ -1,0 +1,134 @@
+// Every screen a player meets, read as the window draws it: each visible text must
+// stand out from the picture behind it and fit its rectangle. The failure list
+// names the screen and the text.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/sdl/ReadabilityProbe.h"
+#include "engine/ui/Button.h"
+#include "game/config/SceneNames.h"
+#include "game/config/TheDataManager.h"
+#include "game/foundation/EnumNames.h"
+#include "game/foundation/TheEventManager.h"
+#include "game/hud/UIGameplay.h"
+#include "game/scenes/MainCode_Menu.h"
+#include "game/ui/Note.h"
+#include "game/ui/TheUIManager.h"
+#include "game/towers/BuyTowerButton.h"
+#include "game/towers/TheButtonTower.h"
+#include "support/Battles.h"
+#include "support/Harness.h"
+
+namespace {
+
+using game::NoteID;
+using game::PopupID;
+using game::TheUIManager;
+using SCENE = game::TheEnumManager::SCENE;
+using TOWER = game::TheEnumManager::TOWER;
+
+// The workshop fixture: 1000 coins, its wave mark at (-7.5, 0), a placement at (0, 1.6).
+constexpr int kWorkshop = 5;
+constexpr float kSettleSeconds = 1.5f;
+
+template <class E>
+std::vector<E> AllOf() {
+    std::vector<E> members;
+    for (std::int32_t i = 0; i < game::EnumCount<E>(); ++i) {
+        members.push_back(static_cast<E>(i));
+    }
+    return members;
+}
+
+class ReadabilityWalkTest : public ::testing::Test {
+protected:
+    ~ReadabilityWalkTest() override { game::TheEventManager::ClearAllSlotsForTests(); }
+
+    void SetUp() override {
+        if (!probe_.ready()) {
+            GTEST_SKIP() << "the UI font (DejaVu Sans Bold) is not installed";
+        }
+        harness_.Frames(1);
+        // The daily gift is read on its own screen, not over every menu visit.
+        game::MainCode_Menu::CHECK_IN.CheckToShowCheckInPopup = nullptr;
+    }
+    void TearDown() override { game::MainCode_Menu::CHECK_IN = {}; }
+
+    void Read(const std::string& screen) {
+        harness_.Advance(kSettleSeconds);
+        for (const std::string& problem : probe_.Check(engine::Runtime::Current().eventSystem())) {
+            failures_.push_back(screen + ": " + problem);
+        }
+    }
+    void ReadPopups(const std::string& scene) {
+        for (const PopupID popup : AllOf<PopupID>()) {
+            TheUIManager::ShowPopup(popup);
+            Read(scene + " + popup " + std::string(game::NameOf(popup)));
+            TheUIManager::HidePopup(popup);
+            harness_.Advance(0.5f);
+        }
+    }
+    void ExpectNoFailures() {
+        std::string list;
+        for (const std::string& failure : failures_) {
+            list += "\n  " + failure;
+        }
+        EXPECT_TRUE(failures_.empty()) << failures_.size() << " unreadable texts:" << list;
+    }
+
+    engine::ReadabilityProbe probe_;
+    testing_support::FixturesFirst fixtures_{
+        std::filesystem::path(__FILE__).parent_path().parent_path() / "e2e" / "fixtures"};
+    testing_support::Harness harness_;
+    std::vector<std::string> failures_;
+};
+
+TEST_F(ReadabilityWalkTest, EveryTextOfEveryMenuScenePopupAndNoticeIsReadable) {
+    for (const SCENE scene : AllOf<SCENE>()) {
+        if (scene == SCENE::Gameplay) {
+            continue;  // the battle has its own walk below
+        }
+        const std::string name(game::NameOf(scene));
+        harness_.LoadScene(name);
+        Read(name);
+    }
+    harness_.LoadScene("Menu");
+    ReadPopups("Menu");
+    for (const NoteID note : AllOf<NoteID>()) {
+        game::Note::ShowPopupNote(note);
+        Read("Menu + notice " + std::string(game::NameOf(note)));
+        TheUIManager::HidePopup(PopupID::Note);
+        harness_.Advance(0.5f);
+    }
+    ExpectNoFailures();
+}
+
+TEST_F(ReadabilityWalkTest, EveryTextOfTheBattleHudWithItsBoardsAndPopupsIsReadable) {
+    game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(TOWER::tower_archer, true);
+    testing_support::OpenBattle(harness_, kWorkshop);
+    Read("battle");
+    game::UIGameplay::Instance()->ShowBoardSkill(true, false);
+    Read("battle + skill board");
+    game::UIGameplay::Instance()->ShowBoardSkill(false, false);
+    harness_.TapWorld(0.0f, 1.6f);
+    Read("battle + buy board");
+    harness_.Click(*game::TheButtonTower::Instance()
+                        ->GetButtonConfig(TOWER::tower_archer)
+                        .buButtonBuyTower->Button);
+    harness_.Advance(0.5f);
+    harness_.TapWorld(0.0f, 1.6f);
+    Read("battle + tower board and information panel");
+    harness_.TapWorld(0.0f, -3.5f);
+    game::UIGameplay::Instance()->ShowLastWaveText();
+    Read("battle + last-wave banner");
+    ReadPopups("battle");
+    ExpectNoFailures();
+}
+
+}  // namespace
