@@ -18,6 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/TextMesh.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
@@ -412,6 +414,26 @@ TEST_F(BattleFlowTest, CallingAWaveEarlyPaysTheBonusFromTheSecondWaveOn) {
         EXPECT_EQ(BattleCoins() - coins, c.bonus);
         harness().AdvanceUntil([&] { return RunningLevel().iCurrentWave != c.wave; }, kWaveTimeout);
     }
+}
+
+TEST_F(BattleFlowTest, AnEarlyCallFloatsItsBonusOverTheMarkUntilItFades) {
+    StartBattle(kTwoRoadsTwelveWaves);
+    PlayUntilWave(2);
+    const std::vector<int> shown = ShownMarks();
+    ASSERT_FALSE(shown.empty());
+    const engine::Vector2 mark = MarkPosition(shown.front());
+    TapMark(shown.front());
+    engine::GameObject* gift = harness().FindNamed("CoinGift");
+    ASSERT_NE(gift, nullptr) << "nothing floats over the mark";
+    auto* text = gift->GetComponent<engine::TextMesh>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(), "+" + std::to_string(100 / 3));  // base price over 3 kinds
+    EXPECT_NEAR(gift->transform().position().x, mark.x, 0.01f);
+    const float startY = gift->transform().position().y;
+    harness().Advance(0.5f);
+    EXPECT_GT(gift->transform().position().y, startY) << "the bonus rises";
+    harness().Advance(1.0f);
+    EXPECT_EQ(harness().FindNamed("CoinGift"), nullptr) << "and is gone once faded";
 }
 
 TEST_F(BattleFlowTest, DoubleSpeedHalvesTheCountdownOfAMarkLeftAlone) {
