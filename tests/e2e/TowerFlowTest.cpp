@@ -321,14 +321,17 @@ TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
 
     const std::uint64_t created = harness().runtime().instantiateCount();
     const std::int32_t coins = BattleCoins();
+    // Each early call floats its bonus: one object per tap, none per shot.
+    std::uint64_t earlyCalls = 0;
     for (float played = 0.0f; played < 60.0f; played += 1.0f) {
         if (AnyMarkShown()) {
             CallWave();
+            ++earlyCalls;
         }
         harness().Advance(1.0f);
     }
     EXPECT_GT(BattleCoins(), coins + 100) << "the towers kept killing";
-    EXPECT_EQ(harness().runtime().instantiateCount(), created);
+    EXPECT_EQ(harness().runtime().instantiateCount(), created + earlyCalls);
 }
 
 // The shipped first level, played only with towers.

@@ -120,7 +120,7 @@ TEST(WaveMark, CallingTheThirdWaveEarlyPaysThePriceShareAndShowsIt) {
     }
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->transform().position(), engine::Vector3(-6.0f, 1.5f, 1.5f));
-    EXPECT_EQ(gift->GetComponentInChildren<engine::TextMesh>()->text(), "33");
+    EXPECT_EQ(gift->GetComponentInChildren<engine::TextMesh>()->text(), "+33");
 }
 
 TEST(WaveMark, TwoMarksOfOneWaveStartItOnce) {
