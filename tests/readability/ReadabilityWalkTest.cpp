@@ -15,7 +15,6 @@
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/EnumNames.h"
-#include "game/foundation/TheEventManager.h"
 #include "game/hud/UIGameplay.h"
 #include "game/scenes/MainCode_Menu.h"
 #include "game/ui/Note.h"
@@ -48,17 +47,14 @@ std::vector<E> AllOf() {
 
 class ReadabilityWalkTest : public ::testing::Test {
 protected:
-    ~ReadabilityWalkTest() override { game::TheEventManager::ClearAllSlotsForTests(); }
-
     void SetUp() override {
         if (!probe_.ready()) {
             GTEST_SKIP() << "the UI font (DejaVu Sans Bold) is not installed";
         }
         harness_.Frames(1);
         // The daily gift is read on its own screen, not over every menu visit.
-        game::MainCode_Menu::CHECK_IN.CheckToShowCheckInPopup = nullptr;
+        game::MainCode_Menu::CHECK_IN().CheckToShowCheckInPopup = nullptr;
     }
-    void TearDown() override { game::MainCode_Menu::CHECK_IN = {}; }
 
     void Read(const std::string& screen) {
         harness_.Advance(kSettleSeconds);
@@ -110,7 +106,7 @@ TEST_F(ReadabilityWalkTest, EveryTextOfEveryMenuScenePopupAndNoticeIsReadable) {
 }
 
 TEST_F(ReadabilityWalkTest, EveryTextOfTheBattleHudWithItsBoardsAndPopupsIsReadable) {
-    game::TheDataManager::THE_PLAYER_DATA.SetUnlockTower(TOWER::tower_archer, true);
+    game::TheDataManager::THE_PLAYER_DATA().SetUnlockTower(TOWER::tower_archer, true);
     testing_support::OpenBattle(harness_, kWorkshop);
     Read("battle");
     game::UIGameplay::Instance()->ShowBoardSkill(true, false);
