@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
 #include "game/battle/TimeLife.h"
 
@@ -17,7 +17,7 @@ constexpr float kCharacterSize = 0.5f;
 }  // namespace
 
 void CoinGift::RegisterTemplate() {
-    engine::Runtime::Current().RegisterTemplate(kTemplate, [](engine::GameObject& root) {
+    engine::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
         auto& text = root.AddComponent<engine::TextMesh>();
         text.SetColor(kGold);
         text.SetCharacterSize(kCharacterSize);

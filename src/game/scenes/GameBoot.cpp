@@ -1,5 +1,7 @@
 #include "game/scenes/GameBoot.h"
 
+#include <memory>
+
 #include "engine/core/GameObject.h"
 #include "game/battle/CoinGift.h"
 #include "game/battle/EnemyTemplates.h"
@@ -18,12 +20,9 @@
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/UpgradeScene.h"
+#include "game/screens/HouseAdProvider.h"
 #include "game/screens/RewardedVideo.h"
 #include "game/services/AdsManager.h"
-#include "game/services/TheAdsManager.h"
-#include "game/ui/CameraBlack.h"
-#include "game/ui/ThePopupManager.h"
-#include "game/ui/TheUIManager.h"
 #include "game/services/TheDataAnalyticsManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
@@ -36,6 +35,7 @@
 #include "game/towers/projectiles/ProjectileTemplates.h"
 #include "game/tutorial/Tutorial.h"
 #include "game/ui/CameraBlack.h"
+#include "game/ui/TheAdsManager.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/TheUIManager.h"
 
@@ -60,6 +60,7 @@ void CreatePersistentManagers() {
     engine::GameObject::Create("TheAdsManager").AddComponent<TheAdsManager>();
     // Started now, after the platform profile that names its provider: a provider
     // takes a moment to become ready.
+    AdsManager::HouseProvider() = [] { return std::make_unique<HouseAdProvider>(); };
     AdsManager::Instance();
 }
 

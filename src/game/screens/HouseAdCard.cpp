@@ -5,15 +5,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ui/UiWidgets.h"
 #include "game/services/AdProvider.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 
@@ -86,7 +86,7 @@ void HouseAdCard::Build() {
 }
 
 bool HouseAdCard::HoldsTheBackKey() {
-    for (engine::GameObject* root : engine::Runtime::Current().roots()) {
+    for (engine::GameObject* root : engine::SceneRoots()) {
         if (const auto* card = root->GetComponent<HouseAdCard>()) {
             if (card->showing() || card->backKeyFrame_ == engine::Time::frameCount()) {
                 return true;

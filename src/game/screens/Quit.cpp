@@ -4,8 +4,8 @@
 #include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/services/TheAdsManager.h"
 #include "game/ui/PopupFrame.h"
+#include "game/ui/TheAdsManager.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
 

@@ -8,11 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "game/services/TheSound.h"
 #include "game/ui/PopupFrame.h"
+#include "game/ui/TheAdsManager.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
-#include "game/services/TheAdsManager.h"
-#include "game/services/TheSound.h"
 
 namespace game {
 

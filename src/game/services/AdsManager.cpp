@@ -4,7 +4,6 @@
 
 #include "engine/core/Ref.h"
 #include "game/config/ThePlatformManager.h"
-#include "game/services/HouseAdProvider.h"
 #include "game/services/NoAdProvider.h"
 
 namespace game {
@@ -22,7 +21,9 @@ std::unique_ptr<AdProvider> ProviderOfProfile() {
         case ThePlatformManager::ADS::house:
             break;
     }
-    return std::make_unique<HouseAdProvider>();
+    // The house card is drawn by the screens above this layer; the boot hands its maker in.
+    const AdsManager::ProviderMaker& house = AdsManager::HouseProvider();
+    return house ? house() : std::make_unique<NoAdProvider>();
 }
 
 }  // namespace

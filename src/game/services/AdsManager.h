@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/World.h"
 #include "game/foundation/Singleton.h"
 #include "game/services/AdProvider.h"
 
@@ -35,6 +36,10 @@ public:
 
     // Replaces the provider and starts the new one (tests and platform ports).
     void UseProvider(std::unique_ptr<AdProvider> provider);
+
+    // How the house provider is made; set at boot, before the adapter first starts.
+    using ProviderMaker = std::function<std::unique_ptr<AdProvider>()>;
+    static ProviderMaker& HouseProvider() { return engine::State<Shared>().houseProvider; }
     bool ready() const { return _ready; }
 
     // Provider notices.
@@ -60,6 +65,9 @@ private:
     bool _ready = false;
     RewardProgress _rewardProgress;
     std::unique_ptr<AdProvider> provider_;
+    struct Shared {
+        ProviderMaker houseProvider;
+    };
 };
 
 }  // namespace game

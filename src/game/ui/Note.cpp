@@ -7,8 +7,8 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/services/TheAdsManager.h"
 #include "game/ui/PopupFrame.h"
+#include "game/ui/TheAdsManager.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
 

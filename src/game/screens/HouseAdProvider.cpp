@@ -1,4 +1,4 @@
-#include "game/services/HouseAdProvider.h"
+#include "game/screens/HouseAdProvider.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "game/services/TheAdsManager.h"
+#include "game/ui/TheAdsManager.h"
 
 #include <array>
 #include <optional>
@@ -11,8 +11,8 @@
 #include "game/config/SkillKinds.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/ui/Note.h"
 #include "game/services/AdsManager.h"
+#include "game/ui/Note.h"
 
 namespace game {
 
