@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <iostream>
 
-#include "engine/io/Resources.h"
 #include "game/battle/LevelTemplates.h"
 #include "game/progression/LevelMapLayout.h"
 
@@ -16,18 +15,9 @@ using game::LevelTemplates;
 
 constexpr const char* kUsage = "level-map";
 
-std::int32_t CountLevelTemplates() {
-    std::int32_t count = 0;
-    while (count < LevelTemplates::kMaxLevels &&
-           engine::Resources::FindFile(LevelTemplates::TemplatePath(count + 1), {".json"})) {
-        ++count;
-    }
-    return count;
-}
-
 // ShowNumberOfLevelButton's numbering: button i is named and labelled i + 1.
 int ShowNumberOfLevelButton() {
-    const std::int32_t count = CountLevelTemplates();
+    const std::int32_t count = LevelTemplates::CountFiles();
     if (count == 0) {
         std::cerr << "velmora-tools level-map: no level template Levels/LEVEL_1 found\n";
         return 1;

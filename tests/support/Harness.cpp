@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <random>
 #include <stdexcept>
 #include <utility>
 
@@ -16,26 +15,16 @@
 #include "engine/ui/RectTransform.h"
 #include "game/config/TheDataManager.h"
 #include "game/scenes/GameBoot.h"
+#include "sim/BattleSession.h"
 
 namespace testing_support {
 
-namespace {
+Harness::Harness(bool bootGame, unsigned seed)
+    : Harness(std::make_unique<sim::TemporaryFolder>(), bootGame, seed) {}
 
-std::filesystem::path MakeFreshFolder() {
-    std::random_device device;
-    const auto base = std::filesystem::temp_directory_path();
-    for (;;) {
-        auto candidate = base / ("velmora-test-" + std::to_string(device()));
-        if (std::filesystem::create_directory(candidate)) {
-            return candidate;
-        }
-    }
-}
-
-}  // namespace
-
-Harness::Harness(bool bootGame, unsigned seed) : Harness(MakeFreshFolder(), bootGame, seed) {
-    ownsDataFolder_ = true;
+Harness::Harness(std::unique_ptr<sim::TemporaryFolder> folder, bool bootGame, unsigned seed)
+    : Harness(folder->path(), bootGame, seed) {
+    ownedFolder_ = std::move(folder);
 }
 
 Harness::Harness(std::filesystem::path dataFolder, bool bootGame, unsigned seed)
@@ -58,10 +47,6 @@ Harness::~Harness() {
     engine::Debug::SetCapture(nullptr);
     engine::Application::SetPersistentDataPathOverride({});
     engine::Debug::ReopenLogFile();
-    if (ownsDataFolder_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataFolder_, ignored);
-    }
 }
 
 void Harness::Boot() {

@@ -14,6 +14,10 @@ class Button;
 class GameObject;
 }  // namespace engine
 
+namespace sim {
+class TemporaryFolder;
+}
+
 namespace testing_support {
 
 struct LogLine {
@@ -82,8 +86,11 @@ public:
     void ClearSounds() { platform_.recordingMixer().Clear(); }
 
 private:
+    Harness(std::unique_ptr<sim::TemporaryFolder> folder, bool bootGame, unsigned seed);
+
     std::filesystem::path dataFolder_;
-    bool ownsDataFolder_ = false;
+    // Removed after the runtime has ended (members end in reverse order).
+    std::unique_ptr<sim::TemporaryFolder> ownedFolder_;
     engine::HeadlessPlatform platform_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::vector<LogLine> log_;

@@ -13,6 +13,14 @@ std::string LevelTemplates::TemplatePath(std::int32_t levelNumber) {
     return "Levels/LEVEL_" + std::to_string(levelNumber);
 }
 
+std::int32_t LevelTemplates::CountFiles() {
+    std::int32_t count = 0;
+    while (count < kMaxLevels && engine::Resources::FindFile(TemplatePath(count + 1), {".json"})) {
+        ++count;
+    }
+    return count;
+}
+
 std::optional<std::variant<LevelDefinition, LevelError>> LevelTemplates::ReadLevel(
     std::int32_t levelNumber) {
     const std::optional<std::string> text = engine::Resources::LoadText(TemplatePath(levelNumber));

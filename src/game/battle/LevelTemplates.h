@@ -26,6 +26,8 @@ public:
 
     // "Levels/LEVEL_<n>", also the level file's resource path without ".json".
     static std::string TemplatePath(std::int32_t levelNumber);
+    // How many level files there are: LEVEL_1 up to the first missing number.
+    static std::int32_t CountFiles();
 
     // The level file's definition, or what is wrong with it; nothing when there is
     // no such file.

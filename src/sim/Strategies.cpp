@@ -1,0 +1,322 @@
+#include "sim/Strategies.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
+#include "game/skills/ButtonSkill.h"
+#include "game/skills/TheSkillManager.h"
+#include "game/towers/BuyTowerButton.h"
+#include "game/towers/TheButtonTower.h"
+#include "game/towers/Tower.h"
+#include "sim/BattleField.h"
+#include "sim/PlayerHands.h"
+
+namespace sim {
+
+namespace {
+
+using engine::Vector2;
+using TOWER = game::TheEnumManager::TOWER;
+using TOWER_LEVEL = game::TheEnumManager::TOWER_LEVEL;
+using SKILL = game::TheEnumManager::SKILL;
+
+// Longer than a board's or the skill board's slide: buttons are clicked at rest.
+constexpr float kSlideSeconds = 0.35f;
+// A placement this close to a road of the wave (in road length within a typical
+// reach) counts as near it.
+constexpr float kUsefulCoverage = 0.5f;
+constexpr float kTypicalRange = 2.6f;
+// Roads the coming wave does not walk still matter for the waves after it.
+constexpr float kOtherRoadsWeight = 1.0f / 3.0f;
+constexpr int kMovesPerDecision = 6;
+
+std::optional<TOWER_LEVEL> NextLevel(TOWER_LEVEL level) {
+    if (level == TOWER_LEVEL::level_4) {
+        return std::nullopt;
+    }
+    return static_cast<TOWER_LEVEL>(static_cast<int>(level) + 1);
+}
+
+std::shared_ptr<game::MyTowerData> Record(TOWER kind, TOWER_LEVEL level) {
+    const game::TheDataManager* data = game::TheDataManager::Instance();
+    return data != nullptr ? data->GetTowerData(kind, level) : nullptr;
+}
+
+// What a kind is worth against the coming wave: a kind that cannot hit fliers
+// loses their share.
+float WaveShare(TOWER kind, const BattleField& field) {
+    return moves::HitsAir(kind) ? 1.0f : 1.0f - field.AirShareOfTheWave();
+}
+
+class NoTowers : public Strategy {
+public:
+    // The first wave waits for a tap; the later ones come on their countdowns.
+    void Act(PlayerHands& hands) override {
+        const BattleField field;
+        if (field.Wave() <= 1) {
+            moves::CallTheWave(hands, field);
+        }
+    }
+};
+
+class Greedy : public Strategy {
+public:
+    void Act(PlayerHands& hands) override {
+        for (int move = 0; move < kMovesPerDecision && BuyOrUpgrade(hands); ++move) {
+        }
+        const BattleField field;
+        moves::CastSkills(hands, field, 3);
+        moves::CallTheWave(hands, field);
+    }
+
+private:
+    static bool BuyOrUpgrade(PlayerHands& hands) {
+        const BattleField field;
+        std::optional<Vector2> spot;
+        float bestCoverage = kUsefulCoverage;
+        for (const Vector2 p : field.EmptyPlacements()) {
+            const float coverage = BattleField::Coverage(p, kTypicalRange, field.RoadsInUse());
+            if (coverage > bestCoverage) {
+                bestCoverage = coverage;
+                spot = p;
+            }
+        }
+        if (spot) {
+            std::optional<TOWER> cheapest;
+            for (const TOWER kind : game::kBuildableTowers) {
+                if (BattleField::Unlocked(kind) && WaveShare(kind, field) > 0.5f &&
+                    (!cheapest ||
+                     BattleField::BuildPrice(kind) < BattleField::BuildPrice(*cheapest))) {
+                    cheapest = kind;
+                }
+            }
+            if (!cheapest || field.Coins() < BattleField::BuildPrice(*cheapest)) {
+                return false;
+            }
+            moves::Build(hands, field, *cheapest, *spot);
+            return true;
+        }
+        const game::Tower* cheapest = nullptr;
+        for (const auto& tower : field.Towers()) {
+            const Vector2 at = tower->transform().position();
+            if (NextLevel(tower->eTowerLevel) &&
+                BattleField::Coverage(at, kTypicalRange, field.RoadsInUse()) > 0.0f &&
+                (cheapest == nullptr ||
+                 tower->m_myTowerData.iPriceToUpgrade < cheapest->m_myTowerData.iPriceToUpgrade)) {
+                cheapest = tower.get();
+            }
+        }
+        if (cheapest == nullptr || field.Coins() < cheapest->m_myTowerData.iPriceToUpgrade) {
+            return false;
+        }
+        moves::Upgrade(hands, field, *cheapest);
+        return true;
+    }
+};
+
+class Planner : public Strategy {
+public:
+    void Act(PlayerHands& hands) override {
+        for (int move = 0; move < kMovesPerDecision && SpendOnTheBestMove(hands); ++move) {
+        }
+        const BattleField field;
+        moves::CastSkills(hands, field, 5);
+        moves::CallTheWave(hands, field);
+    }
+
+private:
+    struct Move {
+        float worth = 0.0f;  // added damage on the roads per coin
+        std::int32_t price = 0;
+        std::optional<TOWER> build;
+        Vector2 at;
+        engine::Ref<game::Tower> upgrade;
+    };
+
+    static float RoadDamage(const BattleField& field, TOWER kind, TOWER_LEVEL level, Vector2 at) {
+        std::vector<const BattleField::Polyline*> others;
+        for (const auto& road : field.AllRoads()) {
+            if (std::find(field.RoadsInUse().begin(), field.RoadsInUse().end(), &road) ==
+                field.RoadsInUse().end()) {
+                others.push_back(&road);
+            }
+        }
+        const float range = moves::RangeOf(kind, level);
+        const float reach = BattleField::Coverage(at, range, field.RoadsInUse()) +
+                            kOtherRoadsWeight * BattleField::Coverage(at, range, others);
+        return moves::EffectiveDps(kind, level) * WaveShare(kind, field) * reach;
+    }
+
+    static std::optional<Move> BestMove(const BattleField& field) {
+        std::optional<Move> best;
+        auto consider = [&](Move move) {
+            if (move.price > 0 && move.worth > 0.0f && (!best || move.worth > best->worth)) {
+                best = move;
+            }
+        };
+        for (const Vector2 p : field.EmptyPlacements()) {
+            for (const TOWER kind : game::kBuildableTowers) {
+                if (!BattleField::Unlocked(kind)) {
+                    continue;
+                }
+                const std::int32_t price = BattleField::BuildPrice(kind);
+                const float damage = RoadDamage(field, kind, TOWER_LEVEL::level_1, p);
+                consider({damage / static_cast<float>(std::max(1, price)), price, kind, p, {}});
+            }
+        }
+        for (const auto& tower : field.Towers()) {
+            const std::optional<TOWER_LEVEL> next = NextLevel(tower->eTowerLevel);
+            if (!next) {
+                continue;
+            }
+            const Vector2 at = tower->transform().position();
+            const float gain = RoadDamage(field, tower->eTower, *next, at) -
+                               RoadDamage(field, tower->eTower, tower->eTowerLevel, at);
+            const std::int32_t price = tower->m_myTowerData.iPriceToUpgrade;
+            consider(
+                {gain / static_cast<float>(std::max(1, price)), price, std::nullopt, at, tower});
+        }
+        return best;
+    }
+
+    static bool SpendOnTheBestMove(PlayerHands& hands) {
+        const BattleField field;
+        const std::optional<Move> best = BestMove(field);
+        if (!best || field.Coins() < best->price) {
+            return false;
+        }
+        if (best->build) {
+            moves::Build(hands, field, *best->build, best->at);
+        } else if (best->upgrade) {
+            moves::Upgrade(hands, field, *best->upgrade);
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Strategy> Strategy::Named(const std::string& name) {
+    if (name == "none") {
+        return std::make_unique<NoTowers>();
+    }
+    if (name == "greedy") {
+        return std::make_unique<Greedy>();
+    }
+    if (name == "planner") {
+        return std::make_unique<Planner>();
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& Strategy::Names() {
+    static const std::vector<std::string> names{"none", "greedy", "planner"};
+    return names;
+}
+
+namespace moves {
+
+void Build(PlayerHands& hands, const BattleField& field, TOWER kind, Vector2 at) {
+    hands.TapWorld(at);
+    hands.Wait(kSlideSeconds);
+    game::TheButtonTower* board = game::TheButtonTower::Instance();
+    if (board == nullptr) {
+        return;
+    }
+    const auto& buy = board->GetButtonConfig(kind).buButtonBuyTower;
+    if (buy && buy->Button) {
+        hands.Click(*buy->Button);
+        hands.Wait(kSlideSeconds);
+    } else {
+        hands.TapWorld(field.BareGround());
+    }
+}
+
+void Upgrade(PlayerHands& hands, const BattleField& field, const game::Tower& tower) {
+    const Vector2 at = tower.transform().position();
+    hands.TapWorld(at);
+    hands.Wait(kSlideSeconds);
+    if (game::TheButtonTower* board = game::TheButtonTower::Instance();
+        board != nullptr && board->buUpgradeTower) {
+        hands.Click(*board->buUpgradeTower);
+        hands.Wait(kSlideSeconds);
+    }
+    hands.TapWorld(field.BareGround());  // closes the board
+    hands.Wait(kSlideSeconds);
+}
+
+void CallTheWave(PlayerHands& hands, const BattleField& field) {
+    const std::vector<Vector2> marks = field.ShownMarks();
+    if (!marks.empty()) {
+        hands.TapWorld(marks.front());
+    }
+}
+
+void CastSkills(PlayerHands& hands, const BattleField& field, int smallestGroup) {
+    game::TheSkillManager* skills = game::TheSkillManager::Instance();
+    if (skills == nullptr) {
+        return;
+    }
+    for (const SKILL skill : {SKILL::skill_guardian, SKILL::skill_freeze, SKILL::skill_fire_of_lord,
+                              SKILL::skill_mine_on_road, SKILL::skill_poison}) {
+        const auto [centre, size] = field.DensestGroup(1.5f);
+        game::ButtonSkill* button = skills->GetButton(skill);
+        if (size < smallestGroup || button == nullptr || !button->IsReady() ||
+            button->Stored() <= 0 || button->Button() == nullptr) {
+            continue;
+        }
+        if (skills->openSkillsBtn && !skills->gameObject().activeSelf()) {
+            hands.Click(*skills->openSkillsBtn);
+            hands.Wait(kSlideSeconds);
+        }
+        hands.Click(*button->Button());
+        hands.Frames(1);
+        hands.TapWorld(centre);
+        hands.Wait(kSlideSeconds);
+    }
+}
+
+float EffectiveDps(TOWER kind, TOWER_LEVEL level) {
+    const auto record = Record(kind, level);
+    if (record == nullptr || record->fAttackSpeed <= 0.0f) {
+        return 0.0f;
+    }
+    const bool triple = (kind == TOWER::tower_archer || kind == TOWER::tower_rocket_laucher) &&
+                        (level == TOWER_LEVEL::level_3 || level == TOWER_LEVEL::level_4);
+    float area = 1.0f;
+    switch (kind) {
+        case TOWER::tower_cannonner:
+        case TOWER::tower_rocket_laucher:
+            area = 2.0f;  // two enemies per blast
+            break;
+        case TOWER::tower_thunder:
+            area = 1.4f;  // the splash on one neighbour
+            break;
+        case TOWER::tower_poison:
+            area = 3.0f;  // the pond's poisonings on a stream
+            break;
+        default:
+            break;
+    }
+    return static_cast<float>(record->iDamage) * (triple ? 3.0f : 1.0f) * area /
+           record->fAttackSpeed;
+}
+
+float RangeOf(TOWER kind, TOWER_LEVEL level) {
+    const auto record = Record(kind, level);
+    return record != nullptr ? record->fRange : 0.0f;
+}
+
+bool HitsAir(TOWER kind) {
+    const auto record = Record(kind, TOWER_LEVEL::level_1);
+    return record != nullptr && record->bCanKillAirForce;
+}
+
+}  // namespace moves
+
+}  // namespace sim

@@ -1,0 +1,294 @@
+#include "tools/SimulateCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "game/battle/LevelTemplates.h"
+#include "game/foundation/EnumNames.h"
+#include "sim/Strategies.h"
+#include "tools/RunPool.h"
+#include "tools/SimulationReport.h"
+
+namespace tools {
+
+namespace {
+
+using DIFFICUFT = game::TheEnumManager::DIFFICUFT;
+
+constexpr const char* kUsage =
+    "simulate [--levels 1-40] [--difficulties Normal,Hard,Nightmate] "
+    "[--strategies none,greedy,planner] [--seeds N] [--upgrades none|white|affordable|all] "
+    "[--measure] [--measure-seeds N] [--jobs N] [--out DIR]";
+
+// Bisection bounds of the measure, as powers of two of the damage factor.
+constexpr double kLowestPower = -3.0;  // 1/8
+constexpr double kHighestPower = 3.0;  // 8
+constexpr int kBisectionSteps = 6;     // a step of about 7 % in the factor
+
+struct Options {
+    std::vector<int> levels;
+    std::vector<DIFFICUFT> difficulties{DIFFICUFT::Normal, DIFFICUFT::Hard, DIFFICUFT::Nightmate};
+    std::vector<std::string> strategies = sim::Strategy::Names();
+    int seeds = 5;
+    sim::UpgradeSet upgrades = sim::UpgradeSet::None;
+    bool measure = false;
+    int measureSeeds = 1;
+    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::filesystem::path out = "simulation";
+};
+
+class BadOption : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> Split(const std::string& text) {
+    std::vector<std::string> parts;
+    std::istringstream in(text);
+    for (std::string part; std::getline(in, part, ',');) {
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+int WholeNumber(const std::string& option, const std::string& text, int least) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < least) {
+        throw BadOption(option + " needs a whole number of " + std::to_string(least) +
+                        " or more, not '" + text + "'");
+    }
+    return value;
+}
+
+// "1-40", "3" or "1,5,9-12", within the shipped levels.
+std::vector<int> LevelList(const std::string& text, int shipped) {
+    std::vector<int> levels;
+    for (const std::string& part : Split(text)) {
+        const auto dash = part.find('-');
+        const int first = WholeNumber("--levels", part.substr(0, dash), 1);
+        const int last =
+            dash == std::string::npos ? first : WholeNumber("--levels", part.substr(dash + 1), 1);
+        if (last < first || last > shipped) {
+            throw BadOption("--levels: '" + part + "' is not within the " +
+                            std::to_string(shipped) + " shipped levels");
+        }
+        for (int level = first; level <= last; ++level) {
+            levels.push_back(level);
+        }
+    }
+    return levels;
+}
+
+Options Parse(const std::vector<std::string>& args) {
+    Options options;
+    const int shipped = game::LevelTemplates::CountFiles();
+    if (shipped == 0) {
+        throw BadOption("no level found (Levels/LEVEL_1)");
+    }
+    for (int level = 1; level <= shipped; ++level) {
+        options.levels.push_back(level);
+    }
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) {
+                throw BadOption(option + " needs a value");
+            }
+            return args[++i];
+        };
+        if (option == "--levels") {
+            options.levels = LevelList(value(), shipped);
+        } else if (option == "--difficulties") {
+            options.difficulties.clear();
+            for (const std::string& name : Split(value())) {
+                // The game spells the third difficulty "Nightmate"; both are accepted.
+                const auto parsed =
+                    game::TryParse<DIFFICUFT>(name == "Nightmare" ? "Nightmate" : name);
+                if (!parsed) {
+                    throw BadOption("--difficulties: no difficulty '" + name +
+                                    "' (Normal, Hard, Nightmate)");
+                }
+                options.difficulties.push_back(*parsed);
+            }
+        } else if (option == "--strategies") {
+            options.strategies = Split(value());
+            for (const std::string& name : options.strategies) {
+                if (!sim::Strategy::Named(name)) {
+                    throw BadOption("--strategies: no strategy '" + name +
+                                    "' (none, greedy, planner)");
+                }
+            }
+        } else if (option == "--seeds") {
+            options.seeds = WholeNumber(option, value(), 1);
+        } else if (option == "--upgrades") {
+            const std::string& name = value();
+            const auto set = sim::UpgradeSetNamed(name);
+            if (!set) {
+                throw BadOption("--upgrades: no set '" + name + "' (none, white, affordable, all)");
+            }
+            options.upgrades = *set;
+        } else if (option == "--measure") {
+            options.measure = true;
+        } else if (option == "--measure-seeds") {
+            options.measureSeeds = WholeNumber(option, value(), 1);
+        } else if (option == "--jobs") {
+            options.jobs = static_cast<unsigned>(WholeNumber(option, value(), 1));
+        } else if (option == "--out") {
+            options.out = value();
+        } else {
+            throw BadOption("unknown option '" + option + "'");
+        }
+    }
+    return options;
+}
+
+std::string ScriptName(const sim::RunSpec& spec) {
+    std::ostringstream name;
+    name << "level" << spec.level << '-' << sim::DifficultyName(spec.difficulty) << '-'
+         << spec.strategy << "-seed" << spec.seed;
+    if (spec.towerDamage != 1.0f) {
+        name << "-damage" << spec.towerDamage;
+    }
+    return name.str() + ".input";
+}
+
+// One level and difficulty's bisection: each step plays the planner at the middle
+// factor with every measure seed and moves the bound the majority result says.
+class Bisection {
+public:
+    Bisection(RunPool& pool, const Options& options, int level, DIFFICUFT difficulty,
+              std::vector<DifficultyMeasure>& measures, const std::filesystem::path& scripts)
+        : pool_(pool),
+          options_(options),
+          level_(level),
+          difficulty_(difficulty),
+          measures_(measures),
+          scripts_(scripts) {}
+
+    void Step() {
+        if (step_ == kBisectionSteps) {
+            const bool everWon = high_ < kHighestPower;
+            measures_.push_back({level_, difficulty_, std::pow(2.0, high_), everWon});
+            return;
+        }
+        const double middle = (low_ + high_) / 2.0;
+        wins_ = 0;
+        left_ = options_.measureSeeds;
+        for (int seed = 1; seed <= options_.measureSeeds; ++seed) {
+            sim::RunSpec spec;
+            spec.level = level_;
+            spec.difficulty = difficulty_;
+            spec.strategy = "planner";
+            spec.seed = static_cast<std::uint32_t>(seed);
+            spec.upgrades = options_.upgrades;
+            spec.towerDamage = static_cast<float>(std::pow(2.0, middle));
+            spec.scriptFile = scripts_ / ScriptName(spec);
+            pool_.Submit(spec, [this, middle](const sim::RunResult& run, const std::string&) {
+                wins_ += run.outcome.won() ? 1 : 0;
+                if (--left_ == 0) {
+                    (2 * wins_ > options_.measureSeeds ? high_ : low_) = middle;
+                    ++step_;
+                    Step();
+                }
+            });
+        }
+    }
+
+private:
+    RunPool& pool_;
+    const Options& options_;
+    int level_;
+    DIFFICUFT difficulty_;
+    std::vector<DifficultyMeasure>& measures_;
+    std::filesystem::path scripts_;
+    double low_ = kLowestPower;
+    double high_ = kHighestPower;
+    int step_ = 0;
+    int wins_ = 0;
+    int left_ = 0;
+};
+
+std::string CommandLine(const std::vector<std::string>& args) {
+    std::string line = "velmora-tools simulate";
+    for (const std::string& arg : args) {
+        line += ' ' + arg;
+    }
+    return line;
+}
+
+int Simulate(const std::vector<std::string>& args) {
+    Options options;
+    try {
+        options = Parse(args);
+    } catch (const BadOption& error) {
+        std::cerr << "velmora-tools simulate: " << error.what() << "\nusage: velmora-tools "
+                  << kUsage << '\n';
+        return 2;
+    }
+    const std::filesystem::path scripts = options.out / "scripts";
+    std::error_code made;
+    std::filesystem::create_directories(scripts, made);
+    std::ofstream jsonl(options.out / "runs.jsonl", std::ios::trunc);
+    if (made || !jsonl) {
+        std::cerr << "velmora-tools simulate: cannot write into " << options.out << '\n';
+        return 1;
+    }
+    RunPool pool(options.jobs, options.out / ".running");
+    std::vector<sim::RunResult> runs;
+    std::vector<DifficultyMeasure> measures;
+    for (const int level : options.levels) {
+        for (const DIFFICUFT difficulty : options.difficulties) {
+            for (const std::string& strategy : options.strategies) {
+                for (int seed = 1; seed <= options.seeds; ++seed) {
+                    sim::RunSpec spec;
+                    spec.level = level;
+                    spec.difficulty = difficulty;
+                    spec.strategy = strategy;
+                    spec.seed = static_cast<std::uint32_t>(seed);
+                    spec.upgrades = options.upgrades;
+                    spec.scriptFile = scripts / ScriptName(spec);
+                    pool.Submit(spec, [&](const sim::RunResult& run, const std::string& line) {
+                        runs.push_back(run);
+                        jsonl << line << '\n';
+                    });
+                }
+            }
+        }
+    }
+    std::vector<std::unique_ptr<Bisection>> bisections;
+    if (options.measure) {
+        for (const int level : options.levels) {
+            for (const DIFFICUFT difficulty : options.difficulties) {
+                bisections.push_back(std::make_unique<Bisection>(pool, options, level, difficulty,
+                                                                 measures, scripts));
+                bisections.back()->Step();
+            }
+        }
+    }
+    const bool allRan = pool.RunAll();
+    std::filesystem::remove_all(options.out / ".running", made);
+    const SimulationReport report(runs, measures);
+    if (!report.WriteInto(options.out, CommandLine(args))) {
+        std::cerr << "velmora-tools simulate: cannot write the summary into " << options.out
+                  << '\n';
+        return 1;
+    }
+    std::cout << "simulate: " << pool.finished() << " runs; summary in "
+              << (options.out / "summary.md").string() << '\n';
+    return allRan ? 0 : 1;
+}
+
+}  // namespace
+
+Command SimulateCommand() {
+    return {"simulate", kUsage, Simulate};
+}
+
+}  // namespace tools

@@ -1,0 +1,91 @@
+// The battle simulator as the balance work relies on it: a seed fixes the battle,
+// a recorded battle plays back to the same end, and the reference players span
+// the range from losing everything to winning the first level.
+
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "sim/BattleRun.h"
+#include "sim/InputScript.h"
+#include "sim/Replay.h"
+
+namespace {
+
+sim::RunSpec FirstLevel(const std::string& strategy, std::uint32_t seed = 1) {
+    sim::RunSpec spec;
+    spec.level = 1;
+    spec.strategy = strategy;
+    spec.seed = seed;
+    return spec;
+}
+
+TEST(SimulatorTest, TheSameSeedPlaysTheSameBattle) {
+    const sim::RunResult first = sim::PlayBattle(FirstLevel("greedy", 7));
+    const sim::RunResult second = sim::PlayBattle(FirstLevel("greedy", 7));
+    EXPECT_EQ(first.outcome, second.outcome);
+    ASSERT_EQ(first.coinsByWave.size(), second.coinsByWave.size());
+    for (std::size_t w = 0; w < first.coinsByWave.size(); ++w) {
+        EXPECT_EQ(first.coinsByWave[w].earned, second.coinsByWave[w].earned) << "wave " << w + 1;
+        EXPECT_EQ(first.coinsByWave[w].spent, second.coinsByWave[w].spent) << "wave " << w + 1;
+    }
+    EXPECT_EQ(first.gameSeconds, second.gameSeconds);
+}
+
+TEST(SimulatorTest, NoTowersLosesTheFirstLevelAndThePlannerWinsIt) {
+    const sim::RunResult none = sim::PlayBattle(FirstLevel("none"));
+    EXPECT_EQ(none.outcome.result, "defeat");
+    EXPECT_EQ(none.outcome.hearts, 0);
+    EXPECT_FALSE(none.brokeThrough.empty()) << "the enemies that took the hearts are named";
+
+    const sim::RunResult planner = sim::PlayBattle(FirstLevel("planner"));
+    EXPECT_EQ(planner.outcome.result, "victory");
+    EXPECT_EQ(planner.outcome.wave, planner.outcome.waves);
+    EXPECT_FALSE(planner.outcome.towers.empty());
+    EXPECT_GT(planner.TotalSpent(), 0);
+}
+
+TEST(SimulatorTest, ARecordedWinReplaysToTheSameEnd) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "velmora-sim-test-win.input";
+    sim::RunSpec spec = FirstLevel("planner", 3);
+    spec.scriptFile = file;
+    const sim::RunResult recorded = sim::PlayBattle(spec);
+    ASSERT_TRUE(recorded.outcome.won());
+
+    std::string error;
+    const std::optional<sim::InputScript> script = sim::InputScript::Load(file, error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_TRUE(sim::ChangedTables(*script).empty());
+    EXPECT_FALSE(script->events.empty());
+    engine::HeadlessPlatform screen;
+    const sim::BattleOutcome replayed = sim::Replay(*script, screen);
+    EXPECT_EQ(replayed, recorded.outcome) << replayed.Summary() << "\n"
+                                          << recorded.outcome.Summary();
+    std::filesystem::remove(file);
+}
+
+TEST(SimulatorTest, TheJsonLineOfARunReadsBack) {
+    sim::RunResult run;
+    run.spec = FirstLevel("greedy", 4);
+    run.spec.difficulty = game::TheEnumManager::DIFFICUFT::Hard;
+    run.spec.towerDamage = 0.5f;
+    run.outcome.result = "victory";
+    run.outcome.hearts = 17;
+    run.outcome.stars = 3;
+    run.coinsByWave = {{100, 70, 30}, {205, 210, 25}};
+    run.brokeThrough = {{"enemy_bad", 3}};
+    const std::optional<sim::RunResult> back = sim::RunResult::FromJson(run.ToJson());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->spec.difficulty, run.spec.difficulty);
+    EXPECT_EQ(back->spec.seed, 4u);
+    EXPECT_FLOAT_EQ(back->spec.towerDamage, 0.5f);
+    EXPECT_EQ(back->outcome.hearts, 17);
+    ASSERT_EQ(back->coinsByWave.size(), 2u);
+    EXPECT_EQ(back->coinsByWave[1].spent, 210);
+    EXPECT_FALSE(sim::RunResult::FromJson("not a run"));
+}
+
+}  // namespace
