@@ -105,6 +105,10 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
             parsed.notice = reader.MemberOf<game::NoteID>(option, "notice");
         } else if (option == "--house-ad") {
             parsed.houseAd = true;
+        } else if (option == "--record") {
+            parsed.record = std::filesystem::path(reader.ValueOf(option));
+        } else if (option == "--replay") {
+            parsed.replay = std::filesystem::path(reader.ValueOf(option));
         } else if (option == "--frames") {
             parsed.frames = reader.PositiveIntegerOf(option);
         } else {
@@ -119,6 +123,18 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
     }
     if (parsed.popup && parsed.notice) {
         throw UsageError("--popup and --notice each open a popup; give only one");
+    }
+    if (parsed.record && parsed.replay) {
+        throw UsageError("--record and --replay cannot go together");
+    }
+    if ((parsed.record || parsed.replay) &&
+        (parsed.scene || parsed.showcase || parsed.popup || parsed.notice || parsed.testingLevel)) {
+        throw UsageError(std::string(parsed.record ? "--record" : "--replay") +
+                         " plays one battle; it cannot go with --scene, --showcase, --popup, "
+                         "--notice or --testing-level");
+    }
+    if (parsed.replay && parsed.level) {
+        throw UsageError("--replay plays the level its script names; it cannot go with --level");
     }
     if (parsed.screenshot && parsed.headless) {
         throw UsageError("--screenshot needs the window; it cannot go with --headless");
@@ -147,6 +163,11 @@ std::string UsageText() {
            "  --testing-level N    testing mode: every battle opens level N\n"
            "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
            "  --after SECONDS      game time before the screenshot (default: 1)\n"
+           "  --record FILE        play the battle of --level N (default: the next level\n"
+           "                       to win) and write its input script to FILE\n"
+           "  --replay FILE        play an input script back (from a --record or from\n"
+           "                       velmora-tools simulate) in a fresh data folder; the\n"
+           "                       player's own save is not touched. Prints the end state\n"
            "  --frames N           quit after N frames\n"
            "  --stats              print at exit the median and 99th percentile frame time,\n"
            "                       the process's CPU per frame, pixels shaded per frame\n"

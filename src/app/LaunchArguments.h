@@ -43,6 +43,11 @@ struct LaunchArguments {
     std::optional<game::NoteID> notice;
     // A rewarded house advertisement shown the same way, once the provider is ready.
     bool houseAd = false;
+    // The battle of --level (or the next level to win) is written down as an input
+    // script at this path when it ends or the game quits.
+    std::optional<std::filesystem::path> record;
+    // An input script played back instead of the player's input.
+    std::optional<std::filesystem::path> replay;
 };
 
 // Throws UsageError for an unknown option, a missing or malformed value, or

@@ -13,6 +13,7 @@
 #include "LaunchArguments.h"
 #include "PopupShowcase.h"
 #include "ProcessUsage.h"
+#include "ScriptedBattle.h"
 #include "TestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -134,6 +135,12 @@ int main(int argc, char** argv) {
     } catch (const std::runtime_error& error) {
         std::cerr << "velmora: " << error.what() << '\n';
         return kCannotStart;
+    }
+    if (arguments.record) {
+        return app::RecordBattle(arguments, *platform, window);
+    }
+    if (arguments.replay) {
+        return app::ReplayBattle(arguments, *platform);
     }
     {
         engine::Runtime runtime(*platform);
