@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "game/battle/LevelTemplates.h"
 #include "game/config/PlayerDataFile.h"
+#include "game/tutorial/TutorialGame.h"
 #include "sim/BattleSession.h"
 #include "sim/InputScript.h"
 #include "sim/Replay.h"
@@ -48,7 +49,9 @@ int RecordBattle(const LaunchArguments& arguments, engine::Platform& platform,
     sim::RecordingPlatform recorder(platform);
     bool written = true;
     {
-        sim::BattleSession session(recorder, folder, player, level, script.seed);
+        script.tutorialDone = game::TutorialGame::IsComplete();
+        sim::BattleSession session(recorder, folder, player, level, script.seed,
+                                   script.tutorialDone);
         script.playerXml = session.startingPlayerXml();
         recorder.StartCounting();
         while (session.Running()) {

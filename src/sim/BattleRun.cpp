@@ -181,7 +181,8 @@ RunResult PlayBattle(const RunSpec& spec) {
     const TemporaryFolder folder;
     engine::HeadlessPlatform headless(kScriptStep);
     RecordingPlatform recorder(headless);
-    BattleSession session(recorder, folder.path(), player, spec.level, spec.seed);
+    // The reference players know the game: no tutorial guides their first battle.
+    BattleSession session(recorder, folder.path(), player, spec.level, spec.seed, true);
     ScaleTowerDamage(spec.towerDamage);
     recorder.StartCounting();
 
@@ -215,6 +216,7 @@ RunResult PlayBattle(const RunSpec& spec) {
         script.seed = spec.seed;
         script.level = spec.level;
         script.towerDamage = spec.towerDamage;
+        script.tutorialDone = true;
         script.tableFingerprints = CurrentTableFingerprints(spec.level);
         script.playerXml = session.startingPlayerXml();
         script.events = recorder.events();

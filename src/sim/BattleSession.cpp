@@ -20,6 +20,7 @@
 #include "game/hud/Victory.h"
 #include "game/scenes/GameBoot.h"
 #include "game/towers/Tower.h"
+#include "game/tutorial/TutorialGame.h"
 
 namespace sim {
 
@@ -63,7 +64,8 @@ bool BattleSession::WritePlayerRecord(const game::ThePlayerData& player,
 }
 
 BattleSession::BattleSession(engine::Platform& platform, const std::filesystem::path& dataFolder,
-                             const game::ThePlayerData& player, int level, std::uint32_t seed) {
+                             const game::ThePlayerData& player, int level, std::uint32_t seed,
+                             bool tutorialDone) {
     if (!WritePlayerRecord(player, dataFolder)) {
         throw std::runtime_error("cannot write the player record into " + dataFolder.string());
     }
@@ -78,6 +80,7 @@ BattleSession::BattleSession(engine::Platform& platform, const std::filesystem::
         throw std::runtime_error("the game could not read its tables (see the log)");
     }
     game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = level - 1;
+    game::TutorialGame::SetComplete(tutorialDone);
     startingPlayerXml_ = game::PlayerDataXml::ToXml(game::TheDataManager::THE_PLAYER_DATA)
                              .xml.value_or(std::string());
     runtime_->LoadSceneNow(kBattleScene);

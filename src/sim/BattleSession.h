@@ -40,8 +40,10 @@ struct BattleOutcome {
 // the same seed, record and inputs give the same battle.
 class BattleSession {
 public:
+    // tutorialDone: level 1's tutorial is marked as done (or as still to do) first.
     BattleSession(engine::Platform& platform, const std::filesystem::path& dataFolder,
-                  const game::ThePlayerData& player, int level, std::uint32_t seed);
+                  const game::ThePlayerData& player, int level, std::uint32_t seed,
+                  bool tutorialDone);
     ~BattleSession();
     BattleSession(const BattleSession&) = delete;
     BattleSession& operator=(const BattleSession&) = delete;

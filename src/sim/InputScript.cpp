@@ -94,6 +94,7 @@ std::string InputScript::ToText() const {
     out << kMagic << ' ' << kFormatVersion << '\n';
     out << "seed " << seed << '\n';
     out << "level " << level << '\n';
+    out << "tutorial " << (tutorialDone ? "done" : "pending") << '\n';
     if (towerDamage != 1.0f) {
         out << "tower-damage " << Exact(towerDamage) << '\n';
     }
@@ -160,6 +161,13 @@ std::optional<InputScript> InputScript::FromText(const std::string& text, std::s
             if (!ReadNumber(in, script.towerDamage) || !(script.towerDamage > 0.0f)) {
                 return fail("tower-damage needs a number above 0");
             }
+        } else if (word == "tutorial") {
+            std::string state;
+            in >> state;
+            if (state != "done" && state != "pending") {
+                return fail("tutorial is 'done' or 'pending'");
+            }
+            script.tutorialDone = state == "done";
         } else if (word == "table") {
             std::string path;
             std::string hash;

@@ -34,6 +34,7 @@ struct InputEvent {
 //   seed 7
 //   level 3
 //   tower-damage 0.8                        (simulator runs only)
+//   tutorial done                           (or "tutorial pending")
 //   table data/towers.csv 9a3f...
 //   player <one line of the record's XML>   (repeated, in order)
 //   120 down 640.5 360
@@ -47,6 +48,8 @@ struct InputScript {
     int level = 1;
     // The simulator's damage knob (PlayerRecords.h); written only when not 1.
     float towerDamage = 1.0f;
+    // Whether level 1's tutorial was already done (it guides the first battle).
+    bool tutorialDone = true;
     std::map<std::string, std::string> tableFingerprints;  // resource path -> hash
     std::string playerXml;
     std::vector<InputEvent> events;  // in frame order

@@ -17,7 +17,8 @@ BattleOutcome Replay(const InputScript& script, engine::Platform& shownOn,
     }
     const TemporaryFolder folder;
     ReplayPlatform player(shownOn, script);
-    BattleSession session(player, folder.path(), *read.record, script.level, script.seed);
+    BattleSession session(player, folder.path(), *read.record, script.level, script.seed,
+                          script.tutorialDone);
     ScaleTowerDamage(script.towerDamage);
     player.StartCounting();
     while (!player.finished() && !engine::Application::quitRequested() &&

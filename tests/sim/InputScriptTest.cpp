@@ -17,6 +17,7 @@ TEST(InputScriptTest, WhatIsWrittenReadsBackExactly) {
     script.seed = 42;
     script.level = 7;
     script.towerDamage = 0.75f;
+    script.tutorialDone = false;
     script.tableFingerprints = {{"data/towers.csv", "00ff"}};
     script.playerXml = "<ThePlayerData>\n  <iPlayerGem>80</iPlayerGem>\n</ThePlayerData>\n";
     script.events = {{12, InputEvent::Kind::Down, {640.125f, 360.5f}},
@@ -30,6 +31,7 @@ TEST(InputScriptTest, WhatIsWrittenReadsBackExactly) {
     EXPECT_EQ(back->seed, 42u);
     EXPECT_EQ(back->level, 7);
     EXPECT_FLOAT_EQ(back->towerDamage, 0.75f);
+    EXPECT_FALSE(back->tutorialDone);
     EXPECT_EQ(back->tableFingerprints, script.tableFingerprints);
     EXPECT_EQ(back->playerXml, script.playerXml);
     EXPECT_EQ(back->events, script.events);
