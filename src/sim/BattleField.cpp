@@ -227,7 +227,7 @@ bool BattleField::Flies(ENEMY kind) {
 }
 
 bool BattleField::Unlocked(TOWER kind) {
-    return game::TheDataManager::THE_PLAYER_DATA.CheckUnlockTower(kind);
+    return game::TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(kind);
 }
 
 std::int32_t BattleField::BuildPrice(TOWER kind) {

@@ -76,12 +76,12 @@ BattleSession::BattleSession(engine::Platform& platform, const std::filesystem::
     runtime_ = std::make_unique<engine::Runtime>(platform);
     game::BootGame();
     runtime_->RunFrame();  // the data manager reads the tables and the record
-    if (!game::TheDataManager::bPlayerDataLoaded) {
+    if (!game::TheDataManager::bPlayerDataLoaded()) {
         throw std::runtime_error("the game could not read its tables (see the log)");
     }
-    game::TheDataManager::THE_PLAYER_DATA.iCurrentLevel = level - 1;
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel = level - 1;
     game::TutorialGame::SetComplete(tutorialDone);
-    startingPlayerXml_ = game::PlayerDataXml::ToXml(game::TheDataManager::THE_PLAYER_DATA)
+    startingPlayerXml_ = game::PlayerDataXml::ToXml(game::TheDataManager::THE_PLAYER_DATA())
                              .xml.value_or(std::string());
     runtime_->LoadSceneNow(kBattleScene);
 }

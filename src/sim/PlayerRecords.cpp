@@ -81,7 +81,7 @@ game::ThePlayerData HonestRecord(int level, game::TheEnumManager::DIFFICUFT diff
         game::BootGame();
         runtime.RunFrame();  // the data manager reads the tables
         game::TheDataManager& data = *game::TheDataManager::Instance();
-        game::ThePlayerData& live = game::TheDataManager::THE_PLAYER_DATA;
+        game::ThePlayerData& live = game::TheDataManager::THE_PLAYER_DATA();
         live = game::ThePlayerData();
         const bool allColours = upgrades == UpgradeSet::Affordable || upgrades == UpgradeSet::All;
         for (int won = 0; won + 1 < level; ++won) {
