@@ -100,11 +100,11 @@ std::int32_t RunResult::TotalSpent() const {
 
 std::string RunResult::ToJson() const {
     std::ostringstream out;
-    out << "{\"level\":" << spec.level
-        << ",\"difficulty\":" << Quoted(DifficultyName(spec.difficulty))
-        << ",\"strategy\":" << Quoted(spec.strategy) << ",\"seed\":" << spec.seed
-        << ",\"upgrades\":" << Quoted(NameOf(spec.upgrades))
-        << ",\"tower_damage\":" << spec.towerDamage << ",\"result\":" << Quoted(outcome.result)
+    out << "{\"level\":" << setup.level
+        << ",\"difficulty\":" << Quoted(DifficultyName(setup.difficulty))
+        << ",\"strategy\":" << Quoted(setup.strategy) << ",\"seed\":" << setup.seed
+        << ",\"upgrades\":" << Quoted(NameOf(setup.upgrades))
+        << ",\"tower_damage\":" << setup.towerDamage << ",\"result\":" << Quoted(outcome.result)
         << ",\"hearts\":" << outcome.hearts << ",\"starting_hearts\":" << outcome.startingHearts
         << ",\"stars\":" << outcome.stars << ",\"wave\":" << outcome.wave
         << ",\"waves\":" << outcome.waves << ",\"starting_coins\":" << startingCoins
@@ -149,14 +149,14 @@ std::optional<RunResult> RunResult::FromJson(const std::string& line) {
         return std::nullopt;
     }
     RunResult run;
-    run.spec.level = static_cast<int>(*level);
-    run.spec.difficulty = game::TryParse<game::TheEnumManager::DIFFICUFT>(*difficulty)
-                              .value_or(game::TheEnumManager::DIFFICUFT::Normal);
-    run.spec.strategy = *strategy;
-    run.spec.seed = static_cast<std::uint32_t>(number("seed").value_or(0));
-    run.spec.upgrades =
+    run.setup.level = static_cast<int>(*level);
+    run.setup.difficulty = game::TryParse<game::TheEnumManager::DIFFICUFT>(*difficulty)
+                               .value_or(game::TheEnumManager::DIFFICUFT::Normal);
+    run.setup.strategy = *strategy;
+    run.setup.seed = static_cast<std::uint32_t>(number("seed").value_or(0));
+    run.setup.upgrades =
         UpgradeSetNamed(text("upgrades").value_or("none")).value_or(UpgradeSet::None);
-    run.spec.towerDamage = static_cast<float>(number("tower_damage").value_or(1.0));
+    run.setup.towerDamage = static_cast<float>(number("tower_damage").value_or(1.0));
     run.outcome.result = *result;
     run.outcome.hearts = static_cast<std::int32_t>(number("hearts").value_or(0));
     run.outcome.stars = static_cast<std::int32_t>(number("stars").value_or(0));
@@ -175,19 +175,19 @@ std::optional<RunResult> RunResult::FromJson(const std::string& line) {
     return run;
 }
 
-RunResult PlayBattle(const RunSpec& spec) {
+RunResult PlayBattle(const RunSetup& setup) {
     const auto wallStart = std::chrono::steady_clock::now();
-    const game::ThePlayerData player = HonestRecord(spec.level, spec.difficulty, spec.upgrades);
+    const game::ThePlayerData player = HonestRecord(setup.level, setup.difficulty, setup.upgrades);
     const TemporaryFolder folder;
     engine::HeadlessPlatform headless(kScriptStep);
     RecordingPlatform recorder(headless);
     // The reference players know the game: no tutorial guides their first battle.
-    BattleSession session(recorder, folder.path(), player, spec.level, spec.seed, true);
-    ScaleTowerDamage(spec.towerDamage);
+    BattleSession session(recorder, folder.path(), player, setup.level, setup.seed, true);
+    ScaleTowerDamage(setup.towerDamage);
     recorder.StartCounting();
 
     RunResult run;
-    run.spec = spec;
+    run.setup = setup;
     session.Frames(1);
     const game::TheLevel* level = game::TheLevel::Instance();
     run.startingCoins = level != nullptr ? level->iOriginalCoin.Value() : 0;
@@ -198,8 +198,8 @@ RunResult PlayBattle(const RunSpec& spec) {
             book.Update(running->iOriginalCoin.Value(), running->iCurrentWave);
         }
     });
-    std::unique_ptr<Strategy> strategy = Strategy::Named(spec.strategy);
-    const auto maxFrames = static_cast<std::int64_t>(spec.maxGameSeconds / kScriptStep);
+    std::unique_ptr<Strategy> strategy = Strategy::Named(setup.strategy);
+    const auto maxFrames = static_cast<std::int64_t>(setup.maxGameSeconds / kScriptStep);
     while (session.Running() && recorder.frame() < maxFrames) {
         if (strategy) {
             strategy->Act(hands);
@@ -211,18 +211,18 @@ RunResult PlayBattle(const RunSpec& spec) {
     run.brokeThrough = breakthroughs.counts();
     run.gameSeconds = static_cast<double>(recorder.frame()) * kScriptStep;
 
-    if (!spec.scriptFile.empty()) {
+    if (!setup.scriptFile.empty()) {
         InputScript script;
-        script.seed = spec.seed;
-        script.level = spec.level;
-        script.towerDamage = spec.towerDamage;
+        script.seed = setup.seed;
+        script.level = setup.level;
+        script.towerDamage = setup.towerDamage;
         script.tutorialDone = true;
-        script.tableFingerprints = CurrentTableFingerprints(spec.level);
+        script.tableFingerprints = CurrentTableFingerprints(setup.level);
         script.playerXml = session.startingPlayerXml();
         script.events = recorder.events();
         script.endFrame = recorder.frame();
         std::string error;
-        if (!script.Save(spec.scriptFile, error)) {
+        if (!script.Save(setup.scriptFile, error)) {
             std::fprintf(stderr, "simulate: %s\n", error.c_str());
         }
     }

@@ -14,7 +14,7 @@
 namespace sim {
 
 // One simulated battle: who plays what, and with which knobs.
-struct RunSpec {
+struct RunSetup {
     int level = 1;
     game::TheEnumManager::DIFFICUFT difficulty = game::TheEnumManager::DIFFICUFT::Normal;
     std::string strategy = "planner";
@@ -35,7 +35,7 @@ struct WaveCoins {
 };
 
 struct RunResult {
-    RunSpec spec;
+    RunSetup setup;
     BattleOutcome outcome;
     std::int32_t startingCoins = 0;
     std::vector<WaveCoins> coinsByWave;       // index 0 is wave 1 (and the time before it)
@@ -53,7 +53,7 @@ struct RunResult {
 
 // Plays the battle headless in this process. The game's state is process-wide,
 // so a caller that needs many runs at once gives each its own process.
-RunResult PlayBattle(const RunSpec& spec);
+RunResult PlayBattle(const RunSetup& setup);
 
 std::string DifficultyName(game::TheEnumManager::DIFFICUFT difficulty);
 

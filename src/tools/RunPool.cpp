@@ -22,8 +22,8 @@ RunPool::RunPool(unsigned jobs, std::filesystem::path scratch)
     std::filesystem::create_directories(scratch_);
 }
 
-void RunPool::Submit(const sim::RunSpec& spec, Done done) {
-    queue_.push_back({spec, std::move(done)});
+void RunPool::Submit(const sim::RunSetup& setup, Done done) {
+    queue_.push_back({setup, std::move(done)});
     ++submitted_;
 }
 
@@ -36,21 +36,21 @@ void RunPool::StartNext() {
     const pid_t child = fork();
     if (child == 0) {
         // The game's log of the run goes beside its script, not onto the terminal.
-        if (!next.spec.scriptFile.empty()) {
+        if (!next.setup.scriptFile.empty()) {
             const std::string log =
-                std::filesystem::path(next.spec.scriptFile).replace_extension(".log").string();
+                std::filesystem::path(next.setup.scriptFile).replace_extension(".log").string();
             if (std::freopen(log.c_str(), "w", stderr) == nullptr) {
                 std::fclose(stderr);
             }
         }
         int status = 1;
         try {
-            const sim::RunResult run = sim::PlayBattle(next.spec);
+            const sim::RunResult run = sim::PlayBattle(next.setup);
             std::ofstream out(result);
             out << run.ToJson() << '\n';
             status = out ? 0 : 1;
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "simulate: level %d: %s\n", next.spec.level, error.what());
+            std::fprintf(stderr, "simulate: level %d: %s\n", next.setup.level, error.what());
         }
         std::fflush(nullptr);
         _exit(status);
@@ -93,8 +93,8 @@ bool RunPool::RunAll() {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
         if (!run) {
-            std::cerr << "\nsimulate: the run of level " << done.spec.level << " ("
-                      << done.spec.strategy << ", seed " << done.spec.seed << ") failed\n";
+            std::cerr << "\nsimulate: the run of level " << done.setup.level << " ("
+                      << done.setup.strategy << ", seed " << done.setup.seed << ") failed\n";
             allSucceeded = false;
             continue;
         }

@@ -20,7 +20,7 @@ public:
 
     RunPool(unsigned jobs, std::filesystem::path scratch);
 
-    void Submit(const sim::RunSpec& spec, Done done);
+    void Submit(const sim::RunSetup& setup, Done done);
     // Until every run, submitted before or during, has finished. False when a run's
     // process failed (crashed or wrote no result); the others still run.
     bool RunAll();
@@ -30,7 +30,7 @@ public:
 
 private:
     struct Pending {
-        sim::RunSpec spec;
+        sim::RunSetup setup;
         Done done;
     };
     void StartNext();

@@ -149,12 +149,12 @@ Options Parse(const std::vector<std::string>& args) {
     return options;
 }
 
-std::string ScriptName(const sim::RunSpec& spec) {
+std::string ScriptName(const sim::RunSetup& setup) {
     std::ostringstream name;
-    name << "level" << spec.level << '-' << sim::DifficultyName(spec.difficulty) << '-'
-         << spec.strategy << "-seed" << spec.seed;
-    if (spec.towerDamage != 1.0f) {
-        name << "-damage" << spec.towerDamage;
+    name << "level" << setup.level << '-' << sim::DifficultyName(setup.difficulty) << '-'
+         << setup.strategy << "-seed" << setup.seed;
+    if (setup.towerDamage != 1.0f) {
+        name << "-damage" << setup.towerDamage;
     }
     return name.str() + ".input";
 }
@@ -182,15 +182,15 @@ public:
         wins_ = 0;
         left_ = options_.measureSeeds;
         for (int seed = 1; seed <= options_.measureSeeds; ++seed) {
-            sim::RunSpec spec;
-            spec.level = level_;
-            spec.difficulty = difficulty_;
-            spec.strategy = "planner";
-            spec.seed = static_cast<std::uint32_t>(seed);
-            spec.upgrades = options_.upgrades;
-            spec.towerDamage = static_cast<float>(std::pow(2.0, middle));
-            spec.scriptFile = scripts_ / ScriptName(spec);
-            pool_.Submit(spec, [this, middle](const sim::RunResult& run, const std::string&) {
+            sim::RunSetup setup;
+            setup.level = level_;
+            setup.difficulty = difficulty_;
+            setup.strategy = "planner";
+            setup.seed = static_cast<std::uint32_t>(seed);
+            setup.upgrades = options_.upgrades;
+            setup.towerDamage = static_cast<float>(std::pow(2.0, middle));
+            setup.scriptFile = scripts_ / ScriptName(setup);
+            pool_.Submit(setup, [this, middle](const sim::RunResult& run, const std::string&) {
                 wins_ += run.outcome.won() ? 1 : 0;
                 if (--left_ == 0) {
                     (2 * wins_ > options_.measureSeeds ? high_ : low_) = middle;
@@ -247,14 +247,14 @@ int Simulate(const std::vector<std::string>& args) {
         for (const DIFFICUFT difficulty : options.difficulties) {
             for (const std::string& strategy : options.strategies) {
                 for (int seed = 1; seed <= options.seeds; ++seed) {
-                    sim::RunSpec spec;
-                    spec.level = level;
-                    spec.difficulty = difficulty;
-                    spec.strategy = strategy;
-                    spec.seed = static_cast<std::uint32_t>(seed);
-                    spec.upgrades = options.upgrades;
-                    spec.scriptFile = scripts / ScriptName(spec);
-                    pool.Submit(spec, [&](const sim::RunResult& run, const std::string& line) {
+                    sim::RunSetup setup;
+                    setup.level = level;
+                    setup.difficulty = difficulty;
+                    setup.strategy = strategy;
+                    setup.seed = static_cast<std::uint32_t>(seed);
+                    setup.upgrades = options.upgrades;
+                    setup.scriptFile = scripts / ScriptName(setup);
+                    pool.Submit(setup, [&](const sim::RunResult& run, const std::string& line) {
                         runs.push_back(run);
                         jsonl << line << '\n';
                     });

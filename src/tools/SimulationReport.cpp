@@ -144,8 +144,8 @@ SimulationReport::SimulationReport(std::vector<sim::RunResult> runs,
                                    std::vector<DifficultyMeasure> measures)
     : runs_(std::move(runs)), measures_(std::move(measures)) {
     std::sort(runs_.begin(), runs_.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.spec.level, a.spec.difficulty, a.spec.strategy, a.spec.seed) <
-               std::tie(b.spec.level, b.spec.difficulty, b.spec.strategy, b.spec.seed);
+        return std::tie(a.setup.level, a.setup.difficulty, a.setup.strategy, a.setup.seed) <
+               std::tie(b.setup.level, b.setup.difficulty, b.setup.strategy, b.setup.seed);
     });
     std::sort(measures_.begin(), measures_.end(), [](const auto& a, const auto& b) {
         return std::tie(a.difficulty, a.level) < std::tie(b.difficulty, b.level);
@@ -159,9 +159,9 @@ std::string SimulationReport::RunsTable() const {
         << "|---|---|---|---|---|---|---|---|---|\n";
     for (std::size_t i = 0; i < runs_.size();) {
         std::size_t j = i;
-        while (j < runs_.size() && runs_[j].spec.level == runs_[i].spec.level &&
-               runs_[j].spec.difficulty == runs_[i].spec.difficulty &&
-               runs_[j].spec.strategy == runs_[i].spec.strategy) {
+        while (j < runs_.size() && runs_[j].setup.level == runs_[i].setup.level &&
+               runs_[j].setup.difficulty == runs_[i].setup.difficulty &&
+               runs_[j].setup.strategy == runs_[i].setup.strategy) {
             ++j;
         }
         int won = 0, minWave = 1 << 30;
@@ -185,10 +185,11 @@ std::string SimulationReport::RunsTable() const {
             most = top->first + " (" + std::to_string(top->second) + ")";
         }
         const double n = static_cast<double>(j - i);
-        out << "| " << runs_[i].spec.level << " | " << sim::DifficultyName(runs_[i].spec.difficulty)
-            << " | " << runs_[i].spec.strategy << " | " << won << "/" << (j - i) << " | "
-            << Fixed(hearts / n, 1) << " | " << Fixed(stars / n, 1) << " | " << minWave << "/"
-            << runs_[i].outcome.waves << " | " << Fixed(unspent, 2) << " | " << most << " |\n";
+        out << "| " << runs_[i].setup.level << " | "
+            << sim::DifficultyName(runs_[i].setup.difficulty) << " | " << runs_[i].setup.strategy
+            << " | " << won << "/" << (j - i) << " | " << Fixed(hearts / n, 1) << " | "
+            << Fixed(stars / n, 1) << " | " << minWave << "/" << runs_[i].outcome.waves << " | "
+            << Fixed(unspent, 2) << " | " << most << " |\n";
         i = j;
     }
     return out.str();
@@ -252,17 +253,17 @@ std::string SimulationReport::CurveChecks() const {
     bool sawNone = false, sawPlanner = false, sawGreedy = false;
     std::vector<std::string> unspent;
     for (const sim::RunResult& run : runs_) {
-        auto& [won, played] = wins[{run.spec.level, run.spec.difficulty, run.spec.strategy}];
+        auto& [won, played] = wins[{run.setup.level, run.setup.difficulty, run.setup.strategy}];
         won += run.outcome.won() ? 1 : 0;
         ++played;
-        sawNone |= run.spec.strategy == "none";
-        sawPlanner |= run.spec.strategy == "planner" && run.spec.difficulty == DIFFICUFT::Normal;
-        sawGreedy |= run.spec.strategy == "greedy" && run.spec.difficulty == DIFFICUFT::Normal;
-        if (run.spec.strategy == "planner" && run.outcome.won() &&
+        sawNone |= run.setup.strategy == "none";
+        sawPlanner |= run.setup.strategy == "planner" && run.setup.difficulty == DIFFICUFT::Normal;
+        sawGreedy |= run.setup.strategy == "greedy" && run.setup.difficulty == DIFFICUFT::Normal;
+        if (run.setup.strategy == "planner" && run.outcome.won() &&
             UnspentShare(run) > kUnspentShare) {
-            unspent.push_back("level " + std::to_string(run.spec.level) + " " +
-                              sim::DifficultyName(run.spec.difficulty) + " seed " +
-                              std::to_string(run.spec.seed));
+            unspent.push_back("level " + std::to_string(run.setup.level) + " " +
+                              sim::DifficultyName(run.setup.difficulty) + " seed " +
+                              std::to_string(run.setup.seed));
         }
     }
     std::vector<std::string> noneWins, plannerLosses, greedyLosses;
@@ -377,7 +378,7 @@ std::string SimulationReport::MeasurePlot() const {
 std::string SimulationReport::CoinsPlot() const {
     std::map<int, std::pair<double, int>> earned, spent;
     for (const sim::RunResult& run : runs_) {
-        if (run.spec.strategy != "planner" || run.spec.difficulty != DIFFICUFT::Normal) {
+        if (run.setup.strategy != "planner" || run.setup.difficulty != DIFFICUFT::Normal) {
             continue;
         }
         for (std::size_t w = 0; w < run.coinsByWave.size(); ++w) {

@@ -14,12 +14,12 @@
 
 namespace {
 
-sim::RunSpec FirstLevel(const std::string& strategy, std::uint32_t seed = 1) {
-    sim::RunSpec spec;
-    spec.level = 1;
-    spec.strategy = strategy;
-    spec.seed = seed;
-    return spec;
+sim::RunSetup FirstLevel(const std::string& strategy, std::uint32_t seed = 1) {
+    sim::RunSetup setup;
+    setup.level = 1;
+    setup.strategy = strategy;
+    setup.seed = seed;
+    return setup;
 }
 
 TEST(SimulatorTest, TheSameSeedPlaysTheSameBattle) {
@@ -50,9 +50,9 @@ TEST(SimulatorTest, NoTowersLosesTheFirstLevelAndThePlannerWinsIt) {
 TEST(SimulatorTest, ARecordedWinReplaysToTheSameEnd) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "velmora-sim-test-win.input";
-    sim::RunSpec spec = FirstLevel("planner", 3);
-    spec.scriptFile = file;
-    const sim::RunResult recorded = sim::PlayBattle(spec);
+    sim::RunSetup setup = FirstLevel("planner", 3);
+    setup.scriptFile = file;
+    const sim::RunResult recorded = sim::PlayBattle(setup);
     ASSERT_TRUE(recorded.outcome.won());
 
     std::string error;
@@ -69,9 +69,9 @@ TEST(SimulatorTest, ARecordedWinReplaysToTheSameEnd) {
 
 TEST(SimulatorTest, TheJsonLineOfARunReadsBack) {
     sim::RunResult run;
-    run.spec = FirstLevel("greedy", 4);
-    run.spec.difficulty = game::TheEnumManager::DIFFICUFT::Hard;
-    run.spec.towerDamage = 0.5f;
+    run.setup = FirstLevel("greedy", 4);
+    run.setup.difficulty = game::TheEnumManager::DIFFICUFT::Hard;
+    run.setup.towerDamage = 0.5f;
     run.outcome.result = "victory";
     run.outcome.hearts = 17;
     run.outcome.stars = 3;
@@ -79,9 +79,9 @@ TEST(SimulatorTest, TheJsonLineOfARunReadsBack) {
     run.brokeThrough = {{"enemy_bad", 3}};
     const std::optional<sim::RunResult> back = sim::RunResult::FromJson(run.ToJson());
     ASSERT_TRUE(back);
-    EXPECT_EQ(back->spec.difficulty, run.spec.difficulty);
-    EXPECT_EQ(back->spec.seed, 4u);
-    EXPECT_FLOAT_EQ(back->spec.towerDamage, 0.5f);
+    EXPECT_EQ(back->setup.difficulty, run.setup.difficulty);
+    EXPECT_EQ(back->setup.seed, 4u);
+    EXPECT_FLOAT_EQ(back->setup.towerDamage, 0.5f);
     EXPECT_EQ(back->outcome.hearts, 17);
     ASSERT_EQ(back->coinsByWave.size(), 2u);
     EXPECT_EQ(back->coinsByWave[1].spent, 210);
