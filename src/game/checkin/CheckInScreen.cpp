@@ -8,8 +8,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/checkin/CheckIn.h"
+#include "game/checkin/CheckInOffer.h"
 #include "game/checkin/CheckIn_ButtonDay.h"
-#include "game/scenes/MainCode_Menu.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/UiWidgets.h"
 #include "game/ui/animation/ButtonAnimation.h"
@@ -87,7 +87,7 @@ CheckIn_ButtonDay& AddDay(GameObject& frame, CheckIn& checkIn, int slot) {
 // The menu asks the controller on the popup layer each time, so a rebuilt screen is
 // found too.
 void OfferTheGiftToTheMenu() {
-    MainCode_Menu::CHECK_IN().CheckToShowCheckInPopup = [] {
+    CheckInOffer::Current().CheckToShowCheckInPopup = [] {
         CheckIn* checkIn = CheckIn::Find();
         return checkIn != nullptr && checkIn->CheckToShowCheckInPopup();
     };

@@ -6,12 +6,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/checkin/CheckInOffer.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/SkillKindTable.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/SaturatingMath.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/scenes/MainCode_Menu.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ void TheCheckInGiftManager::Awake() {
     if (LIST_GIFT.empty()) {
         LIST_GIFT = DefaultGifts();
     }
-    MainCode_Menu::CHECK_IN().GiftCount = [] {
+    CheckInOffer::Current().GiftCount = [] {
         const TheCheckInGiftManager* gifts = Instance();
         return gifts != nullptr ? static_cast<std::int32_t>(gifts->LIST_GIFT.size()) : 0;
     };
@@ -82,7 +82,7 @@ void TheCheckInGiftManager::Awake() {
 
 void TheCheckInGiftManager::OnDestroy() {
     if (Instance() == this) {
-        MainCode_Menu::CHECK_IN().GiftCount = nullptr;
+        CheckInOffer::Current().GiftCount = nullptr;
     }
 }
 

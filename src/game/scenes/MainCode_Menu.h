@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "engine/core/World.h"
+#include "game/checkin/CheckInOffer.h"
 #include "game/foundation/ManagerInstance.h"
 
 namespace engine {
@@ -25,20 +25,8 @@ public:
     // Unscaled: the offer waits for the menu to settle, not for the game clock.
     static constexpr float kCheckInDelay = 1.0f;
 
-    // The daily check-in, filled in by the check-in screen when it exists. Without it the
-    // menu never offers the gift on its own.
-    struct CheckInSource {
-        // The check-in popup's controller: whether it wants to be shown today.
-        std::function<bool()> CheckToShowCheckInPopup;
-        // The number of gifts in the gift manager's LIST_GIFT; unset while there is no
-        // gift manager.
-        std::function<std::int32_t()> GiftCount;
-    };
-    // Kept in the running world's state, so a new world starts afresh.
-    struct Shared {
-        CheckInSource CHECK_IN;
-    };
-    static CheckInSource& CHECK_IN() { return engine::State<Shared>().CHECK_IN; }
+    // The daily check-in's offer to the menu.
+    static CheckInOffer& CHECK_IN() { return CheckInOffer::Current(); }
 
     engine::Ref<engine::Button> buStart;
     engine::Ref<engine::Button> buShop;
