@@ -45,11 +45,6 @@ declare -A exceptions=(
     [engine/core/Runtime.cpp:engine/ui/EventSystem.h]=1
     [engine/core/Runtime.cpp:engine/platform/Platform.h]=1
     [engine/core/Log.cpp:engine/io/Application.h]=1
-    # Start-up reads the level files to know which enemy rows the tables must have.
-    [game/config/TheDataManager.cpp:game/battle/LevelTemplates.h]=1
-    # The check-in still fills the menu's CHECK_IN seam from below.
-    [game/checkin/CheckInScreen.cpp:game/scenes/MainCode_Menu.h]=1
-    [game/checkin/TheCheckInGiftManager.cpp:game/scenes/MainCode_Menu.h]=1
 )
 # What game code may include of the engine: everything but the platforms, which belong
 # to front ends and tests (and core/Runtime.h, checked below).

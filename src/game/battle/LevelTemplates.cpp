@@ -1,5 +1,7 @@
 #include "game/battle/LevelTemplates.h"
 
+#include <set>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -52,6 +54,22 @@ std::vector<std::string> LevelTemplates::RegisterAll() {
         Register(TemplatePath(n), std::get<LevelDefinition>(std::move(*read)));
     }
     return refused;
+}
+
+std::vector<std::string> LevelTemplates::EnemyRowsSent() {
+    std::set<std::string> rows;
+    for (std::int32_t n = 1; n <= kMaxLevels; ++n) {
+        const auto read = ReadLevel(n);
+        if (!read) {
+            break;
+        }
+        if (const auto* level = std::get_if<LevelDefinition>(&*read)) {
+            for (const TheEnumManager::ENEMY kind : level->EnemyKinds()) {
+                rows.insert(TheEnumManager::EnemyRowKey(kind));
+            }
+        }
+    }
+    return {rows.begin(), rows.end()};
 }
 
 void LevelTemplates::Register(const std::string& path, LevelDefinition level) {

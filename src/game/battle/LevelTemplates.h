@@ -39,6 +39,9 @@ public:
     static std::vector<std::string> RegisterAll();
     static void Register(const std::string& path, LevelDefinition level);
 
+    // The table row of every enemy kind that a level file sends, bosses included.
+    static std::vector<std::string> EnemyRowsSent();
+
     // What the battle loads for level n: its template, or LEVEL_1's when it has none.
     static std::string PathToLoad(std::int32_t levelNumber);
 };

@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <locale>
-#include <set>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,7 +13,6 @@
 #include "engine/io/Application.h"
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
-#include "game/battle/LevelTemplates.h"
 #include "game/config/CsvTable.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TableColumns.h"
@@ -29,7 +26,6 @@ namespace {
 using TOWER = TheEnumManager::TOWER;
 using TOWER_LEVEL = TheEnumManager::TOWER_LEVEL;
 using UPGRADE = TheEnumManager::UPGRADE;
-using ENEMY = TheEnumManager::ENEMY;
 
 // The first record whose id field equals the id exactly; later duplicates are shadowed.
 template <class Record>
@@ -57,24 +53,6 @@ std::vector<std::string> RequiredTowerRows() {
         }
     }
     return ids;
-}
-
-// Every enemy kind that a level of the game sends: an enemy without its row would
-// stand in the battle with no hit points and no speed, and its wave would never end.
-std::vector<std::string> RequiredEnemyRows() {
-    std::set<std::string> ids;
-    for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
-        const auto read = LevelTemplates::ReadLevel(n);
-        if (!read) {
-            break;
-        }
-        if (const auto* level = std::get_if<LevelDefinition>(&*read)) {
-            for (const ENEMY kind : level->EnemyKinds()) {
-                ids.insert(TheEnumManager::EnemyRowKey(kind));
-            }
-        }
-    }
-    return {ids.begin(), ids.end()};
 }
 
 // Every upgrade is read somewhere in the battle, so each needs its row.
@@ -174,9 +152,11 @@ bool TheDataManager::ReadFileCSV_TowerConfig() {
 }
 
 bool TheDataManager::ReadFileCSV_EnemyConfig() {
-    return Succeeded(ReadTable(ENEMY_CONFIG_CSV_FILE, TableColumns::kEnemyFieldCount,
-                               &TableColumns::ReadEnemy, kNoInit, &EnemyData::strID,
-                               RequiredEnemyRows(), ENEMY_CONFIG));
+    return Succeeded(ReadTable(
+        ENEMY_CONFIG_CSV_FILE, TableColumns::kEnemyFieldCount, &TableColumns::ReadEnemy, kNoInit,
+        &EnemyData::strID,
+        EnemyRowsTheLevelsSend() ? EnemyRowsTheLevelsSend()() : std::vector<std::string>{},
+        ENEMY_CONFIG));
 }
 
 bool TheDataManager::ReadFileCSV_ShopConfig() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,7 +10,6 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/io/BackgroundFileWriter.h"
-#include "game/config/EnemyData.h"
 #include "game/config/Difficulty.h"
 #include "game/config/EnemyData.h"
 #include "game/config/MyTowerData.h"
@@ -53,11 +53,18 @@ public:
     struct Shared {
         ThePlayerData THE_PLAYER_DATA;
         bool bPlayerDataLoaded = false;
+        std::function<std::vector<std::string>()> EnemyRowsTheLevelsSend;
     };
     static ThePlayerData& THE_PLAYER_DATA() { return engine::State<Shared>().THE_PLAYER_DATA; }
     // Set once start-up has read (or made) the player record; screens that show it
     // wait for this.
     static bool& bPlayerDataLoaded() { return engine::State<Shared>().bPlayerDataLoaded; }
+    // The enemy rows that the game's levels send, told by the boot before start-up reads
+    // the tables (the levels sit above them). Each must have its row: an enemy without
+    // one would stand in the battle with no hit points, and its wave would never end.
+    static std::function<std::vector<std::string>()>& EnemyRowsTheLevelsSend() {
+        return engine::State<Shared>().EnemyRowsTheLevelsSend;
+    }
 
     // The persistent data folder followed by "/PlayerData.xml".
     std::string PATH_OF_PLAYER_DATA_XML;

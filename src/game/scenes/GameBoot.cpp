@@ -46,6 +46,7 @@ namespace {
 // The long-lived managers live on root objects that survive every scene change;
 // each marks its own object persistent when it claims its Instance.
 void CreatePersistentManagers() {
+    TheDataManager::EnemyRowsTheLevelsSend() = &LevelTemplates::EnemyRowsSent;
     engine::GameObject::Create("TheDataManager").AddComponent<TheDataManager>();
     engine::GameObject::Create("ThePlatformManager").AddComponent<ThePlatformManager>();
     engine::GameObject::Create("TheUIManager").AddComponent<TheUIManager>();
