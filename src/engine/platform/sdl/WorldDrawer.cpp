@@ -21,6 +21,9 @@ template <class... Visitors>
 struct Overloaded : Visitors... {
     using Visitors::operator()...;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class... Visitors>
+Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
 // The shares of a text block that lie left of and above its anchor point.
 Vector2 AnchorShares(TextMesh::Anchor anchor) {
