@@ -1,7 +1,9 @@
 #include "LaunchArguments.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <vector>
 
 #include "game/foundation/EnumNames.h"
 
@@ -9,113 +11,146 @@ namespace app {
 
 namespace {
 
-class Reader {
+int PositiveInteger(std::string_view option, std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1) {
+        throw UsageError(std::string(option) + " needs a whole number of 1 or more, not '" +
+                         std::string(text) + "'");
+    }
+    return value;
+}
+
+double Seconds(std::string_view option, std::string_view text) {
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0.0) {
+        throw UsageError(std::string(option) + " needs a number of seconds (0 or more), not '" +
+                         std::string(text) + "'");
+    }
+    return value;
+}
+
+// The member named by the value, exactly as the game spells it.
+template <game::NamedEnum E>
+E Member(std::string_view kind, std::string_view text) {
+    if (const std::optional<E> member = game::TryParse<E>(text)) {
+        return *member;
+    }
+    std::string names;
+    for (const std::string_view name : game::EnumNames<E>::names) {
+        names += names.empty() ? "" : ", ";
+        names += name;
+    }
+    throw UsageError("there is no " + std::string(kind) + " '" + std::string(text) +
+                     "' (one of: " + names + ")");
+}
+
+constexpr const char* kFooter =
+    "Keys: Escape goes back, F11 toggles full screen, F3 shows frame times.\n"
+    "Exit status: 0 on a normal quit, 1 when the game cannot start, 2 for a bad\n"
+    "command line.";
+
+// The options of `velmora`, each writing into `parsed`. Values are checked as they
+// are read, so the message names the option and the value.
+class LaunchCommandLine {
 public:
-    explicit Reader(std::span<const std::string_view> arguments) : arguments_(arguments) {}
+    explicit LaunchCommandLine(LaunchArguments& parsed) {
+        app_.description("Velmora, a tower-defence game.");
+        app_.footer(kFooter);
+        app_.set_help_flag();
+        // A repeated option keeps its last value, as with most Unix programs.
+        app_.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        app_.get_formatter()->column_width(28);
 
-    bool done() const { return next_ >= arguments_.size(); }
-    std::string_view Next() { return arguments_[next_++]; }
-
-    std::string_view ValueOf(std::string_view option) {
-        if (done() || arguments_[next_].empty() || arguments_[next_].starts_with("--")) {
-            throw UsageError(std::string(option) + " needs a value");
-        }
-        return Next();
+        app_.add_flag("-h,--help", parsed.help, "show this text and exit");
+        app_.add_flag("--version", parsed.version, "print the version and exit");
+        Text("--data-dir", "DIR",
+             "keep the save file and settings in DIR (default: $XDG_DATA_HOME/velmora)",
+             [&](const std::string& v) { parsed.dataDir = std::filesystem::path(v); });
+        Text("--scene", "NAME", "open this scene first (default: Menu)",
+             [&](const std::string& v) { parsed.scene = v; });
+        Text("--level", "N", "start a battle on level N",
+             [&](const std::string& v) { parsed.level = PositiveInteger("--level", v); });
+        Text("--showcase", "N",
+             "level N's battle at wave 3, one tower of each kind (for screenshots)",
+             [&](const std::string& v) { parsed.showcase = PositiveInteger("--showcase", v); });
+        Text("--showcase-victory", "N", "the same battle, then won: the victory popup",
+             [&](const std::string& v) {
+                 parsed.showcase = PositiveInteger("--showcase-victory", v);
+                 parsed.showcaseVictory = true;
+             });
+        app_.add_flag("--house-ad", parsed.houseAd,
+                      "show a rewarded house advertisement over the first scene as soon as "
+                      "it can be shown");
+        Text("--popup", "NAME",
+             "open this popup a second after the first scene (Setting, Quit, Rate...)",
+             [&](const std::string& v) { parsed.popup = Member<game::PopupID>("popup", v); });
+        Text("--notice", "NAME", "show this notice the same way (NotEnoughtCoin, ResetGame...)",
+             [&](const std::string& v) { parsed.notice = Member<game::NoteID>("notice", v); });
+        Text("--testing-level", "N", "testing mode: every battle opens level N",
+             [&](const std::string& v) {
+                 parsed.testingLevel = PositiveInteger("--testing-level", v);
+             });
+        Text("--screenshot", "FILE", "write a PNG of the window to FILE, then quit",
+             [&](const std::string& v) { parsed.screenshot = std::filesystem::path(v); });
+        after_ =
+            Text("--after", "SECONDS", "game time before the screenshot (default: 1)",
+                 [&](const std::string& v) { parsed.screenshotAfter = Seconds("--after", v); });
+        Text("--record", "FILE",
+             "play the battle of --level N (default: the next level to win) and write its "
+             "input script to FILE",
+             [&](const std::string& v) { parsed.record = std::filesystem::path(v); });
+        Text("--replay", "FILE",
+             "play an input script back (from a --record or from velmora-tools simulate) in "
+             "a fresh data folder; the player's own save is not touched. Prints the end state",
+             [&](const std::string& v) { parsed.replay = std::filesystem::path(v); });
+        Text("--frames", "N", "quit after N frames",
+             [&](const std::string& v) { parsed.frames = PositiveInteger("--frames", v); });
+        app_.add_flag("--stats", parsed.stats,
+                      "print at exit the median and 99th percentile frame time, the process's "
+                      "CPU per frame, pixels shaded per frame and resident memory");
+        app_.add_flag("--headless", parsed.headless,
+                      "run without a window or sound (use with --frames)");
     }
 
-    int PositiveIntegerOf(std::string_view option) {
-        const std::string_view text = ValueOf(option);
-        int value = 0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || value < 1) {
-            throw UsageError(std::string(option) + " needs a whole number of 1 or more, not '" +
-                             std::string(text) + "'");
+    // Throws UsageError for what the parser refuses; the options' own checks throw it too.
+    void Parse(std::span<const std::string_view> arguments) {
+        // The parser takes the words last first.
+        std::vector<std::string> words(arguments.rbegin(), arguments.rend());
+        try {
+            app_.parse(words);
+        } catch (const CLI::ParseError& error) {
+            throw UsageError(error.what());
         }
-        return value;
     }
 
-    double SecondsOf(std::string_view option) {
-        const std::string_view text = ValueOf(option);
-        double value = 0.0;
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-            value < 0.0) {
-            throw UsageError(std::string(option) + " needs a number of seconds (0 or more), not '" +
-                             std::string(text) + "'");
-        }
-        return value;
-    }
-
-    // The member named by the value, exactly as the game spells it.
-    template <game::NamedEnum E>
-    E MemberOf(std::string_view option, std::string_view kind) {
-        const std::string_view text = ValueOf(option);
-        if (const std::optional<E> member = game::TryParse<E>(text)) {
-            return *member;
-        }
-        std::string names;
-        for (const std::string_view name : game::EnumNames<E>::names) {
-            names += names.empty() ? "" : ", ";
-            names += name;
-        }
-        throw UsageError("there is no " + std::string(kind) + " '" + std::string(text) +
-                         "' (one of: " + names + ")");
-    }
+    bool afterGiven() const { return after_->count() > 0; }
+    std::string Help() const { return app_.help(); }
 
 private:
-    std::span<const std::string_view> arguments_;
-    std::size_t next_ = 0;
+    CLI::Option* Text(const std::string& name, const std::string& valueName,
+                      const std::string& description,
+                      std::function<void(const std::string&)> store) {
+        return app_.add_option_function<std::string>(name, std::move(store), description)
+            ->type_name(valueName);
+    }
+
+    CLI::App app_{"", "velmora"};
+    CLI::Option* after_ = nullptr;
 };
 
 }  // namespace
 
 LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments) {
     LaunchArguments parsed;
-    bool afterGiven = false;
-    Reader reader(arguments);
-    while (!reader.done()) {
-        const std::string_view option = reader.Next();
-        if (option == "--help" || option == "-h") {
-            parsed.help = true;
-        } else if (option == "--headless") {
-            parsed.headless = true;
-        } else if (option == "--stats") {
-            parsed.stats = true;
-        } else if (option == "--data-dir") {
-            parsed.dataDir = std::filesystem::path(reader.ValueOf(option));
-        } else if (option == "--scene") {
-            parsed.scene = std::string(reader.ValueOf(option));
-        } else if (option == "--level") {
-            parsed.level = reader.PositiveIntegerOf(option);
-        } else if (option == "--showcase") {
-            parsed.showcase = reader.PositiveIntegerOf(option);
-        } else if (option == "--showcase-victory") {
-            parsed.showcase = reader.PositiveIntegerOf(option);
-            parsed.showcaseVictory = true;
-        } else if (option == "--testing-level") {
-            parsed.testingLevel = reader.PositiveIntegerOf(option);
-        } else if (option == "--screenshot") {
-            parsed.screenshot = std::filesystem::path(reader.ValueOf(option));
-        } else if (option == "--after") {
-            parsed.screenshotAfter = reader.SecondsOf(option);
-            afterGiven = true;
-        } else if (option == "--popup") {
-            parsed.popup = reader.MemberOf<game::PopupID>(option, "popup");
-        } else if (option == "--notice") {
-            parsed.notice = reader.MemberOf<game::NoteID>(option, "notice");
-        } else if (option == "--house-ad") {
-            parsed.houseAd = true;
-        } else if (option == "--record") {
-            parsed.record = std::filesystem::path(reader.ValueOf(option));
-        } else if (option == "--replay") {
-            parsed.replay = std::filesystem::path(reader.ValueOf(option));
-        } else if (option == "--frames") {
-            parsed.frames = reader.PositiveIntegerOf(option);
-        } else {
-            throw UsageError("unknown option '" + std::string(option) + "'");
-        }
+    LaunchCommandLine commandLine(parsed);
+    commandLine.Parse(arguments);
+    if (parsed.help || parsed.version) {
+        return parsed;
     }
-    if (afterGiven && !parsed.screenshot) {
+    if (commandLine.afterGiven() && !parsed.screenshot) {
         throw UsageError("--after goes with --screenshot");
     }
     if (parsed.showcase && (parsed.level || parsed.scene)) {
@@ -143,41 +178,8 @@ LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments
 }
 
 std::string UsageText() {
-    return "Usage: velmora [options]\n"
-           "Velmora, a tower-defence game.\n"
-           "\n"
-           "  --help               show this text and exit\n"
-           "  --data-dir DIR       keep the save file, settings and log in DIR\n"
-           "                       (default: $XDG_DATA_HOME/velmora)\n"
-           "  --scene NAME         open this scene first (default: Menu)\n"
-           "  --level N            start a battle on level N\n"
-           "  --showcase N         level N's battle at wave 3: one tower of each kind,\n"
-           "                       the boss and the skill board (for screenshots)\n"
-           "  --showcase-victory N the same battle, then won: the victory popup\n"
-           "  --house-ad           show a rewarded house advertisement over the first\n"
-           "                       scene as soon as it can be shown\n"
-           "  --popup NAME         open this popup over the first scene a second after\n"
-           "                       it loads (a PopupID name: Setting, Quit, Rate...)\n"
-           "  --notice NAME        show this notice the same way (a NoteID name:\n"
-           "                       NotEnoughtCoin, ResetGame...)\n"
-           "  --testing-level N    testing mode: every battle opens level N\n"
-           "  --screenshot FILE    write a PNG of the window to FILE, then quit\n"
-           "  --after SECONDS      game time before the screenshot (default: 1)\n"
-           "  --record FILE        play the battle of --level N (default: the next level\n"
-           "                       to win) and write its input script to FILE\n"
-           "  --replay FILE        play an input script back (from a --record or from\n"
-           "                       velmora-tools simulate) in a fresh data folder; the\n"
-           "                       player's own save is not touched. Prints the end state\n"
-           "  --frames N           quit after N frames\n"
-           "  --stats              print at exit the median and 99th percentile frame time,\n"
-           "                       the process's CPU per frame, pixels shaded per frame\n"
-           "                       and resident memory\n"
-           "  --headless           run without a window or sound (for machines without a\n"
-           "                       display; use with --frames)\n"
-           "\n"
-           "Keys: Escape goes back, F11 toggles full screen, F3 shows frame times.\n"
-           "Exit status: 0 on a normal quit, 1 when the game cannot start, 2 for a bad\n"
-           "command line.\n";
+    LaunchArguments ignored;
+    return LaunchCommandLine(ignored).Help();
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@ public:
 // option keeps its last value.
 struct LaunchArguments {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool stats = false;
     std::optional<std::filesystem::path> dataDir;
@@ -51,7 +52,8 @@ struct LaunchArguments {
 };
 
 // Throws UsageError for an unknown option, a missing or malformed value, or
-// options that cannot go together.
+// options that cannot go together. With --help or --version the other options are
+// read but not checked against each other.
 LaunchArguments ParseLaunchArguments(std::span<const std::string_view> arguments);
 
 std::string UsageText();

@@ -23,6 +23,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/config/LaunchOptions.h"
+#include "game/config/TheEncryptionManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/scenes/GameBoot.h"
 
@@ -107,6 +108,14 @@ int main(int argc, char** argv) {
     try {
         const std::vector<std::string_view> words(argv + 1, argv + argc);
         arguments = app::ParseLaunchArguments(words);
+        if (arguments.help) {
+            std::cout << app::UsageText();
+            return 0;
+        }
+        if (arguments.version) {
+            std::cout << "velmora " << engine::Application::version() << '\n';
+            return 0;
+        }
         if (arguments.showcase) {
             arguments.level = arguments.showcase;
         }
@@ -119,9 +128,9 @@ int main(int argc, char** argv) {
     } catch (const app::UsageError& error) {
         return BadCommandLine(error.what());
     }
-    if (arguments.help) {
-        std::cout << app::UsageText();
-        return 0;
+    if (const std::optional<std::string> problem = game::TheEncryptionManager::KeyProblem()) {
+        std::cerr << "velmora: " << *problem << '\n';
+        return kCannotStart;
     }
     if (arguments.dataDir) {
         engine::Application::SetPersistentDataPathOverride(*arguments.dataDir);

@@ -6,7 +6,7 @@
 
 namespace tools {
 
-// Every subcommand, in the order `help` lists them. A new command is one
+// Every subcommand, in the order `--help` lists them. A new command is one
 // function in its own file and one line in Commands.cpp.
 std::vector<Command> AllCommands();
 

@@ -1,5 +1,6 @@
 #include "tools/LevelMapCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <iostream>
 
@@ -12,8 +13,6 @@ namespace {
 
 namespace layout = game::level_map_layout;
 using game::LevelTemplates;
-
-constexpr const char* kUsage = "level-map";
 
 // ShowNumberOfLevelButton's numbering: button i is named and labelled i + 1.
 int ShowNumberOfLevelButton() {
@@ -36,13 +35,8 @@ int ShowNumberOfLevelButton() {
 }  // namespace
 
 Command LevelMapCommand() {
-    return {"level-map", kUsage, [](const std::vector<std::string>& args) {
-                if (!args.empty()) {
-                    std::cerr << "usage: velmora-tools " << kUsage << '\n';
-                    return 2;
-                }
-                return ShowNumberOfLevelButton();
-            }};
+    return {"level-map", "print where the level selection map puts each level's button",
+            [](CLI::App&) -> Action { return ShowNumberOfLevelButton; }};
 }
 
 }  // namespace tools

@@ -1,13 +1,16 @@
 #include "tools/LevelsCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -31,14 +34,12 @@ using game::LevelTemplates;
 using nlohmann::json;
 using ENEMY = game::TheEnumManager::ENEMY;
 
-constexpr const char* kUsage =
-    "levels check | check-roads | check-towerpos | randomize-enemies | unused-enemies";
 constexpr const char* kEnemyList = "LIST_CONFIG_ENEMY_FOR_LEVEL";
 constexpr int kRandomKinds = 5;
 
-int Usage() {
-    std::cerr << "usage: velmora-tools " << kUsage << '\n';
-    return 2;
+// A check's findings are its output, for the terminal or a pipe.
+void Report(const std::string& line) {
+    std::cout << line << '\n';
 }
 
 std::string LevelName(std::int32_t n) {
@@ -173,16 +174,16 @@ int Check() {
 }
 
 int CheckRoads() {
-    engine::Debug::Log("CHECKING...");
+    Report("CHECKING...");
     bool faults = false;
     for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
         const std::optional<RawLevel> level = ReadRaw(n);
         if (!level) {
-            engine::Debug::Log("CHECK " + std::to_string(n) + ": DONE");
+            Report("CHECK " + std::to_string(n) + ": DONE");
             break;
         }
         if (CountOf(level->document, "ROADS") != CountOf(level->document, "MARK_GROUP")) {
-            engine::Debug::Log("ERROR: Road != MarkRoak: LEVEL" + std::to_string(n));
+            Report("ERROR: Road != MarkRoak: LEVEL" + std::to_string(n));
             faults = true;
         }
     }
@@ -197,11 +198,11 @@ int CheckTowerPos() {
             break;
         }
         if (!level->document.is_object() || !level->document.contains("TowerPos")) {
-            engine::Debug::Log("NOT TOWERPOS AT LEVEL: " + std::to_string(n));
+            Report("NOT TOWERPOS AT LEVEL: " + std::to_string(n));
             faults = true;
         }
     }
-    engine::Debug::Log(" DONE");
+    Report(" DONE");
     return faults ? 1 : 0;
 }
 
@@ -219,9 +220,17 @@ std::vector<ENEMY> RandomEnemyList() {
     return kinds;
 }
 
+std::string ListText(const std::vector<ENEMY>& kinds) {
+    std::string list = "[";
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        list += (i == 0 ? "\"" : ", \"") + game::ToString(kinds[i]) + "\"";
+    }
+    return list + "]";
+}
+
 // The text with the enemy list's value replaced, everything else as it was, so that
 // a designer's layout of the file survives. Nothing when the file has no such list.
-std::optional<std::string> WithEnemyList(const std::string& text, const std::vector<ENEMY>& kinds) {
+std::optional<std::string> WithEnemyList(const std::string& text, const std::string& list) {
     const std::size_t key = text.find(std::string("\"") + kEnemyList + "\"");
     if (key == std::string::npos) {
         return std::nullopt;
@@ -231,37 +240,61 @@ std::optional<std::string> WithEnemyList(const std::string& text, const std::vec
     if (close == std::string::npos) {
         return std::nullopt;
     }
-    std::string list = "[";
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        list += (i == 0 ? "\"" : ", \"") + game::ToString(kinds[i]) + "\"";
-    }
-    list += "]";
     return text.substr(0, open) + list + text.substr(close + 1);
 }
 
-int RandomizeEnemies() {
-    engine::Debug::Log("SET LEVEL...");
+// Where randomize-enemies writes: nowhere (it only says what it would change), a
+// folder of its own, or over the level files it read.
+struct RandomizeTarget {
+    std::filesystem::path outFolder;
+    bool inPlace = false;
+
+    bool writes() const { return inPlace || !outFolder.empty(); }
+    std::filesystem::path FileFor(const std::filesystem::path& level) const {
+        return inPlace ? level : outFolder / level.filename();
+    }
+};
+
+int RandomizeEnemies(const RandomizeTarget& target) {
+    Report("SET LEVEL...");
     int status = 0;
+    std::error_code error;
+    if (!target.outFolder.empty() &&
+        !std::filesystem::create_directories(target.outFolder, error) && error) {
+        engine::Debug::LogError(target.outFolder.string() +
+                                ": cannot make the folder: " + error.message());
+        return 1;
+    }
     for (std::int32_t n = 1; n <= LevelTemplates::kMaxLevels; ++n) {
         const std::optional<RawLevel> level = ReadRaw(n);
         if (!level) {
             break;
         }
+        const std::string list = ListText(RandomEnemyList());
         const std::optional<std::string> changed =
-            level->document.is_object() ? WithEnemyList(level->text, RandomEnemyList())
-                                        : std::nullopt;
+            level->document.is_object() ? WithEnemyList(level->text, list) : std::nullopt;
         if (!changed || !json::accept(*changed)) {
             engine::Debug::LogError(level->file.string() + ": " + kEnemyList +
                                     ": no list to replace; file left as it was");
             status = 1;
             continue;
         }
-        if (!engine::Files::WriteFileAtomic(level->file, *changed)) {
-            engine::Debug::LogError(level->file.string() + ": cannot write");
+        if (!target.writes()) {
+            Report(LevelName(n) + ": " + kEnemyList + " would become " + list);
+            continue;
+        }
+        const std::filesystem::path file = target.FileFor(level->file);
+        if (!engine::Files::WriteFileAtomic(file, *changed)) {
+            engine::Debug::LogError(file.string() + ": cannot write");
             status = 1;
+        } else {
+            Report(LevelName(n) + ": " + kEnemyList + " set to " + list + " in " + file.string());
         }
     }
-    engine::Debug::Log(" DONE");
+    if (!target.writes()) {
+        Report("nothing written: give --out DIR or --in-place to write the lists");
+    }
+    Report(" DONE");
     return status;
 }
 
@@ -284,37 +317,53 @@ int UnusedEnemies() {
     for (std::int32_t i = 0; i < game::EnumCount<ENEMY>(); ++i) {
         const std::string name = game::ToString(static_cast<ENEMY>(i));
         if (!used.contains(name)) {
-            engine::Debug::Log(" LIST_ENEMY_WAS_DESIGN: " + name);
+            Report(" LIST_ENEMY_WAS_DESIGN: " + name);
         }
     }
     return 0;
 }
 
+Action Define(CLI::App& app) {
+    app.require_subcommand(1);
+    app.footer("Levels are read through the asset folders ($VELMORA_ASSETS when it is set).");
+    CLI::App* check = app.add_subcommand("check", "check every level as the game reads it");
+    CLI::App* roads =
+        app.add_subcommand("check-roads", "check that each road has its group of marks");
+    CLI::App* towerPos =
+        app.add_subcommand("check-towerpos", "check that each level has tower placements");
+    CLI::App* randomize = app.add_subcommand(
+        "randomize-enemies",
+        "draw five enemy kinds for each level; prints them, and writes them only with "
+        "--out or --in-place");
+    auto target = std::make_shared<RandomizeTarget>();
+    CLI::Option* out = randomize->add_option(
+        "--out", target->outFolder, "write the changed level files into DIR (made if missing)");
+    out->type_name("DIR");
+    randomize->add_flag("--in-place", target->inPlace, "rewrite the level files where they are")
+        ->excludes(out);
+    CLI::App* unused =
+        app.add_subcommand("unused-enemies", "list the enemy kinds that no level sends");
+    return [=] {
+        if (check->parsed()) {
+            return Check();
+        }
+        if (roads->parsed()) {
+            return CheckRoads();
+        }
+        if (towerPos->parsed()) {
+            return CheckTowerPos();
+        }
+        if (randomize->parsed()) {
+            return RandomizeEnemies(*target);
+        }
+        return unused->parsed() ? UnusedEnemies() : kUsageStatus;
+    };
+}
+
 }  // namespace
 
 Command LevelsCommand() {
-    return {"levels", kUsage, [](const std::vector<std::string>& args) {
-                if (args.size() != 1) {
-                    return Usage();
-                }
-                const std::string& what = args[0];
-                if (what == "check") {
-                    return Check();
-                }
-                if (what == "check-roads") {
-                    return CheckRoads();
-                }
-                if (what == "check-towerpos") {
-                    return CheckTowerPos();
-                }
-                if (what == "randomize-enemies") {
-                    return RandomizeEnemies();
-                }
-                if (what == "unused-enemies") {
-                    return UnusedEnemies();
-                }
-                return Usage();
-            }};
+    return {"levels", "check the level files and draw their enemy lists", Define};
 }
 
 }  // namespace tools

@@ -1,6 +1,8 @@
 #include "tools/SaveCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -17,17 +19,9 @@ namespace {
 
 using game::TheEncryptionManager;
 
-constexpr const char* kUsage =
-    "save new FILE | save decode FILE | save encode XMLFILE FILE  (key: $VELMORA_SAVE_KEY)";
-
 int Fail(const std::string& message) {
     std::cerr << "velmora-tools save: " << message << '\n';
     return 1;
-}
-
-int Usage() {
-    std::cerr << "usage: velmora-tools " << kUsage << '\n';
-    return 2;
 }
 
 std::optional<std::string> ReadInput(const std::string& path) {
@@ -100,23 +94,39 @@ int Encode(const std::string& xmlFile, const std::string& file) {
     return 0;
 }
 
-int Run(const std::vector<std::string>& args) {
-    if (args.size() == 2 && args[0] == "new") {
-        return New(args[1]);
-    }
-    if (args.size() == 2 && args[0] == "decode") {
-        return Decode(args[1]);
-    }
-    if (args.size() == 3 && args[0] == "encode") {
-        return Encode(args[1], args[2]);
-    }
-    return Usage();
+struct SaveFiles {
+    std::string file;
+    std::string xmlFile;
+};
+
+Action Define(CLI::App& app) {
+    app.require_subcommand(1);
+    app.footer("The passphrase is $VELMORA_SAVE_KEY (16 bytes or more) or the built-in one.");
+    auto files = std::make_shared<SaveFiles>();
+    CLI::App* made = app.add_subcommand("new", "write a new player's record to FILE");
+    made->add_option("FILE", files->file, "the save file to write")->required();
+    CLI::App* decoded =
+        app.add_subcommand("decode", "print the XML document inside the save file FILE");
+    decoded->add_option("FILE", files->file, "the save file to read")->required();
+    CLI::App* encoded = app.add_subcommand(
+        "encode", "encipher the player record XMLFILE and write it to the save file FILE");
+    encoded->add_option("XMLFILE", files->xmlFile, "the XML document to read")->required();
+    encoded->add_option("FILE", files->file, "the save file to write")->required();
+    return [=] {
+        if (made->parsed()) {
+            return New(files->file);
+        }
+        if (decoded->parsed()) {
+            return Decode(files->file);
+        }
+        return Encode(files->xmlFile, files->file);
+    };
 }
 
 }  // namespace
 
 Command SaveCommand() {
-    return {"save", kUsage, Run};
+    return {"save", "make, read and write save files", Define};
 }
 
 }  // namespace tools

@@ -1,5 +1,6 @@
 #include "tools/SimulateCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -20,11 +21,6 @@ namespace tools {
 namespace {
 
 using DIFFICUFT = game::TheEnumManager::DIFFICUFT;
-
-constexpr const char* kUsage =
-    "simulate [--levels 1-40] [--difficulties Normal,Hard,Nightmate] "
-    "[--strategies none,greedy,planner] [--seeds N] [--upgrades none|white|affordable|all] "
-    "[--measure] [--measure-seeds N] [--jobs N] [--out DIR]";
 
 // Bisection bounds of the measure, as powers of two of the damage factor.
 constexpr double kLowestPower = -3.0;  // 1/8
@@ -86,66 +82,59 @@ std::vector<int> LevelList(const std::string& text, int shipped) {
     return levels;
 }
 
-Options Parse(const std::vector<std::string>& args) {
+// The lists as typed; Read checks them once the shipped levels can be counted.
+struct Typed {
+    std::string levels;
+    std::string difficulties;
+    std::string strategies;
+    std::string upgrades = "none";
     Options options;
+};
+
+std::vector<DIFFICUFT> DifficultyList(const std::string& text) {
+    std::vector<DIFFICUFT> difficulties;
+    for (const std::string& name : Split(text)) {
+        // The game spells the third difficulty "Nightmate"; both are accepted.
+        const auto parsed = game::TryParse<DIFFICUFT>(name == "Nightmare" ? "Nightmate" : name);
+        if (!parsed) {
+            throw BadOption("--difficulties: no difficulty '" + name +
+                            "' (Normal, Hard, Nightmate)");
+        }
+        difficulties.push_back(*parsed);
+    }
+    return difficulties;
+}
+
+std::vector<std::string> StrategyList(const std::string& text) {
+    const std::vector<std::string> names = Split(text);
+    for (const std::string& name : names) {
+        if (!sim::Strategy::Named(name)) {
+            throw BadOption("--strategies: no strategy '" + name + "' (none, greedy, planner)");
+        }
+    }
+    return names;
+}
+
+Options Read(const Typed& typed) {
+    Options options = typed.options;
     const int shipped = game::LevelTemplates::CountFiles();
     if (shipped == 0) {
         throw BadOption("no level found (Levels/LEVEL_1)");
     }
-    for (int level = 1; level <= shipped; ++level) {
-        options.levels.push_back(level);
+    options.levels =
+        LevelList(typed.levels.empty() ? "1-" + std::to_string(shipped) : typed.levels, shipped);
+    if (!typed.difficulties.empty()) {
+        options.difficulties = DifficultyList(typed.difficulties);
     }
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size()) {
-                throw BadOption(option + " needs a value");
-            }
-            return args[++i];
-        };
-        if (option == "--levels") {
-            options.levels = LevelList(value(), shipped);
-        } else if (option == "--difficulties") {
-            options.difficulties.clear();
-            for (const std::string& name : Split(value())) {
-                // The game spells the third difficulty "Nightmate"; both are accepted.
-                const auto parsed =
-                    game::TryParse<DIFFICUFT>(name == "Nightmare" ? "Nightmate" : name);
-                if (!parsed) {
-                    throw BadOption("--difficulties: no difficulty '" + name +
-                                    "' (Normal, Hard, Nightmate)");
-                }
-                options.difficulties.push_back(*parsed);
-            }
-        } else if (option == "--strategies") {
-            options.strategies = Split(value());
-            for (const std::string& name : options.strategies) {
-                if (!sim::Strategy::Named(name)) {
-                    throw BadOption("--strategies: no strategy '" + name +
-                                    "' (none, greedy, planner)");
-                }
-            }
-        } else if (option == "--seeds") {
-            options.seeds = WholeNumber(option, value(), 1);
-        } else if (option == "--upgrades") {
-            const std::string& name = value();
-            const auto set = sim::UpgradeSetNamed(name);
-            if (!set) {
-                throw BadOption("--upgrades: no set '" + name + "' (none, white, affordable, all)");
-            }
-            options.upgrades = *set;
-        } else if (option == "--measure") {
-            options.measure = true;
-        } else if (option == "--measure-seeds") {
-            options.measureSeeds = WholeNumber(option, value(), 1);
-        } else if (option == "--jobs") {
-            options.jobs = static_cast<unsigned>(WholeNumber(option, value(), 1));
-        } else if (option == "--out") {
-            options.out = value();
-        } else {
-            throw BadOption("unknown option '" + option + "'");
-        }
+    if (!typed.strategies.empty()) {
+        options.strategies = StrategyList(typed.strategies);
     }
+    const auto set = sim::UpgradeSetNamed(typed.upgrades);
+    if (!set) {
+        throw BadOption("--upgrades: no set '" + typed.upgrades +
+                        "' (none, white, affordable, all)");
+    }
+    options.upgrades = *set;
     return options;
 }
 
@@ -215,22 +204,14 @@ private:
     int left_ = 0;
 };
 
-std::string CommandLine(const std::vector<std::string>& args) {
-    std::string line = "velmora-tools simulate";
-    for (const std::string& arg : args) {
-        line += ' ' + arg;
-    }
-    return line;
-}
-
-int Simulate(const std::vector<std::string>& args) {
+int Simulate(const Typed& typed, const std::string& commandLine) {
     Options options;
     try {
-        options = Parse(args);
+        options = Read(typed);
     } catch (const BadOption& error) {
-        std::cerr << "velmora-tools simulate: " << error.what() << "\nusage: velmora-tools "
-                  << kUsage << '\n';
-        return 2;
+        std::cerr << "velmora-tools simulate: " << error.what()
+                  << "\nTry 'velmora-tools simulate --help'.\n";
+        return kUsageStatus;
     }
     const std::filesystem::path scripts = options.out / "scripts";
     std::error_code made;
@@ -275,7 +256,7 @@ int Simulate(const std::vector<std::string>& args) {
     const bool allRan = pool.RunAll();
     std::filesystem::remove_all(options.out / ".running", made);
     const SimulationReport report(runs, measures);
-    if (!report.WriteInto(options.out, CommandLine(args))) {
+    if (!report.WriteInto(options.out, commandLine)) {
         std::cerr << "velmora-tools simulate: cannot write the summary into " << options.out
                   << '\n';
         return 1;
@@ -285,10 +266,55 @@ int Simulate(const std::vector<std::string>& args) {
     return allRan ? 0 : 1;
 }
 
+// The command line as the summary records it: the options the run was given.
+std::string CommandLine(const CLI::App& app) {
+    std::string line = "velmora-tools simulate";
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& value : option->results()) {
+            line += ' ' + option->get_name() + (option->get_type_size() == 0 ? "" : ' ' + value);
+        }
+    }
+    return line;
+}
+
+Action Define(CLI::App& app) {
+    auto typed = std::make_shared<Typed>();
+    app.add_option("--levels", typed->levels, "levels to play: 3, 1-40 or 1,5,9-12 (default: all)")
+        ->type_name("LIST");
+    app.add_option("--difficulties", typed->difficulties,
+                   "Normal, Hard and/or Nightmate, by commas (default: all three)")
+        ->type_name("LIST");
+    app.add_option("--strategies", typed->strategies,
+                   "none, greedy and/or planner, by commas (default: all three)")
+        ->type_name("LIST");
+    app.add_option("--seeds", typed->options.seeds,
+                   "runs per level, difficulty and player (default: 5)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    app.add_option("--upgrades", typed->upgrades,
+                   "the upgrades bought before each battle: none, white, affordable or all")
+        ->type_name("SET");
+    app.add_flag("--measure", typed->options.measure,
+                 "also bisect the tower damage factor at which the planner wins");
+    app.add_option("--measure-seeds", typed->options.measureSeeds, "runs per step of the measure")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    app.add_option("--jobs", typed->options.jobs, "battles at once (default: one per core)")
+        ->check(CLI::PositiveNumber)
+        ->type_name("N");
+    app.add_option("--out", typed->options.out,
+                   "write runs.jsonl, summary.md, the plots and the input scripts into DIR "
+                   "(default: ./simulation)")
+        ->type_name("DIR");
+    return [typed, &app] { return Simulate(*typed, CommandLine(app)); };
+}
+
 }  // namespace
 
 Command SimulateCommand() {
-    return {"simulate", kUsage, Simulate};
+    return {"simulate",
+            "play headless battles with the reference players; writes its results into --out",
+            Define};
 }
 
 }  // namespace tools

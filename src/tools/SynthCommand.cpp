@@ -1,48 +1,42 @@
 #include "tools/SynthCommand.h"
 
+#include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
-#include <optional>
+#include <memory>
+#include <string>
+#include <system_error>
 #include <thread>
+#include <vector>
 
+#include "engine/io/Resources.h"
 #include "tools/synth/SynthBatch.h"
 
 namespace tools {
 
 namespace {
 
-constexpr const char* kUsage =
-    "synth --out OUT_DIR [DEFINITIONS_DIR]  (renders *.sfx and *.music into WAV;\n"
-    "      definitions default to the source assets/audio; also: synth DEFINITIONS_DIR OUT_DIR)";
-
 struct Folders {
     std::string definitions;
     std::string out;
 };
 
-// "--out OUT [DEFS]" or the older positional "DEFS OUT"; nothing when neither fits.
-std::optional<Folders> FoldersOf(const std::vector<std::string>& args) {
-    if (!args.empty() && args[0] == "--out") {
-        if (args.size() < 2 || args.size() > 3) {
-            return std::nullopt;
+// The audio definitions of the first asset folder that has them.
+std::string DefaultDefinitions() {
+    for (const std::filesystem::path& root : engine::Resources::roots()) {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(root / "audio", ignored)) {
+            return (root / "audio").string();
         }
-        return Folders{args.size() == 3 ? args[2] : VELMORA_SOURCE_AUDIO, args[1]};
     }
-    if (args.size() == 2 && args[1] != "--out") {
-        return Folders{args[0], args[1]};
-    }
-    return std::nullopt;
+    return "audio";
 }
 
-int Run(const std::vector<std::string>& args) {
-    const std::optional<Folders> folders = FoldersOf(args);
-    if (!folders) {
-        std::cerr << "usage: velmora-tools " << kUsage << '\n';
-        return 2;
-    }
+int Run(const Folders& folders) {
     const auto started = std::chrono::steady_clock::now();
-    const synth::BatchResult result = synth::SynthBatch::Run(folders->definitions, folders->out,
+    const synth::BatchResult result = synth::SynthBatch::Run(folders.definitions, folders.out,
                                                              std::thread::hardware_concurrency());
     for (const std::string& note : result.notes) {
         std::cout << "velmora-tools synth: note: " << note << '\n';
@@ -54,7 +48,7 @@ int Run(const std::vector<std::string>& args) {
     char summary[160];
     std::snprintf(summary, sizeof summary, "%d clips, %.1f MB, in %.1f s", result.clips,
                   static_cast<double>(result.bytes) / 1e6, took.count());
-    std::cout << "velmora-tools synth: " << summary << " into " << folders->out << '\n';
+    std::cout << "velmora-tools synth: " << summary << " into " << folders.out << '\n';
     if (!result.errors.empty()) {
         std::cerr << "velmora-tools synth: " << result.errors.size() << " definition(s) failed\n";
         return 1;
@@ -62,10 +56,35 @@ int Run(const std::vector<std::string>& args) {
     return 0;
 }
 
+Action Define(CLI::App& app) {
+    auto folders = std::make_shared<Folders>();
+    auto positional = std::make_shared<std::vector<std::string>>();
+    CLI::Option* out =
+        app.add_option("--out", folders->out, "write the WAV files into DIR (made if missing)");
+    out->type_name("DIR");
+    app.add_option("FOLDERS", *positional,
+                   "DEFINITIONS_DIR with --out (default: the audio folder of the assets), "
+                   "else DEFINITIONS_DIR OUT_DIR")
+        ->expected(0, 2);
+    app.footer("Renders every *.sfx and *.music definition into a WAV file of the same name.");
+    return [=] {
+        if (!out->empty() && positional->size() <= 1) {
+            folders->definitions = positional->empty() ? DefaultDefinitions() : positional->front();
+        } else if (out->empty() && positional->size() == 2) {
+            *folders = Folders{(*positional)[0], (*positional)[1]};
+        } else {
+            std::cerr << "velmora-tools synth: give --out OUT_DIR [DEFINITIONS_DIR] or "
+                         "DEFINITIONS_DIR OUT_DIR\nTry 'velmora-tools synth --help'.\n";
+            return kUsageStatus;
+        }
+        return Run(*folders);
+    };
+}
+
 }  // namespace
 
 Command SynthCommand() {
-    return {"synth", kUsage, Run};
+    return {"synth", "render the sound effects and music into WAV files", Define};
 }
 
 }  // namespace tools

@@ -25,10 +25,10 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunLevels(const std::string& what) {
+Outcome RunLevels(const std::vector<std::string>& args) {
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();
-    const int status = tools::LevelsCommand().run({what});
+    const int status = tools::LevelsCommand().run(args);
     std::string out = ::testing::internal::GetCapturedStdout();
     return {status, out, ::testing::internal::GetCapturedStderr()};
 }
@@ -50,7 +50,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 TEST(LevelsCheck, PassesOnEveryShippedLevel) {
     testing_support::Harness harness(false);
-    const Outcome outcome = RunLevels("check");
+    const Outcome outcome = RunLevels({"check"});
     EXPECT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("levels OK"), std::string::npos) << outcome.out;
 }
@@ -132,7 +132,7 @@ TEST_F(LevelsCopyTest, CheckFailsNamingTheLevelAndTheField) {
     };
     for (const Case& c : cases) {
         WriteText(Level(1), c.text);
-        const Outcome outcome = RunLevels("check");
+        const Outcome outcome = RunLevels({"check"});
         EXPECT_EQ(outcome.status, 1) << c.name;
         EXPECT_NE(outcome.err.find(c.message), std::string::npos) << c.name << ": " << outcome.err;
     }
@@ -144,17 +144,17 @@ TEST_F(LevelsCopyTest, CheckReportsAGapInTheNumbers) {
         ++count;
     }
     ASSERT_GE(count, 6);
-    EXPECT_EQ(RunLevels("check").out, "levels check: " + std::to_string(count) + " levels OK\n");
+    EXPECT_EQ(RunLevels({"check"}).out, "levels check: " + std::to_string(count) + " levels OK\n");
 
     fs::remove(Level(5));
-    const Outcome gap = RunLevels("check");
+    const Outcome gap = RunLevels({"check"});
     EXPECT_EQ(gap.status, 1);
     EXPECT_EQ(gap.err,
               "velmora-tools levels check: LEVEL_5 is missing, so the game ends at LEVEL_4 and "
               "never offers LEVEL_6 or any level after it\n");
 
     fs::remove(Level(1));
-    const Outcome none = RunLevels("check");
+    const Outcome none = RunLevels({"check"});
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.err.find("no level files"), std::string::npos) << none.err;
 }
@@ -164,14 +164,18 @@ TEST_F(LevelsCopyTest, CheckNeedsATableRowForEveryEnemyKind) {
     const std::string shipped = ReadText(table);
     // Only the header: the smallest table that shows the fault.
     WriteText(table, shipped.substr(0, shipped.find('\n') + 1));
-    const Outcome outcome = RunLevels("check");
+    const Outcome outcome = RunLevels({"check"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_NE(outcome.err.find("LEVEL_1: LIST_CONFIG_ENEMY_FOR_LEVEL: \""), std::string::npos)
         << outcome.err;
     EXPECT_NE(outcome.err.find("has no row in data/enemies.csv"), std::string::npos) << outcome.err;
 }
 
-TEST_F(LevelsCopyTest, TheCountAndPlacementChecksLogWhatTheyFind) {
+bool Printed(const Outcome& outcome, const std::string& line) {
+    return outcome.out.find(line + "\n") != std::string::npos;
+}
+
+TEST_F(LevelsCopyTest, TheCountAndPlacementChecksPrintWhatTheyFind) {
     int count = 0;
     while (fs::exists(Level(count + 1))) {
         ++count;
@@ -180,30 +184,21 @@ TEST_F(LevelsCopyTest, TheCountAndPlacementChecksLogWhatTheyFind) {
     WriteText(Level(1),
               Replace(Replace(shipped, "[[-8.0, 1.5]]", "[]"), "\"TowerPos\"", "\"TowerPoss\""));
 
-    EXPECT_EQ(RunLevels("check-roads").status, 1);
-    EXPECT_TRUE(harness_.Logged("CHECKING..."));
-    EXPECT_TRUE(harness_.Logged("ERROR: Road != MarkRoak: LEVEL1"));
-    EXPECT_TRUE(harness_.Logged("CHECK " + std::to_string(count + 1) + ": DONE"));
+    const Outcome roads = RunLevels({"check-roads"});
+    EXPECT_EQ(roads.status, 1);
+    EXPECT_TRUE(Printed(roads, "CHECKING...")) << roads.out;
+    EXPECT_TRUE(Printed(roads, "ERROR: Road != MarkRoak: LEVEL1"));
+    EXPECT_TRUE(Printed(roads, "CHECK " + std::to_string(count + 1) + ": DONE"));
 
-    EXPECT_EQ(RunLevels("check-towerpos").status, 1);
-    EXPECT_TRUE(harness_.Logged("NOT TOWERPOS AT LEVEL: 1"));
-    EXPECT_FALSE(harness_.Logged("NOT TOWERPOS AT LEVEL: 2"));
-    EXPECT_EQ(harness_.logLines().back().text, " DONE");
+    const Outcome towerPos = RunLevels({"check-towerpos"});
+    EXPECT_EQ(towerPos.status, 1);
+    EXPECT_TRUE(Printed(towerPos, "NOT TOWERPOS AT LEVEL: 1"));
+    EXPECT_FALSE(Printed(towerPos, "NOT TOWERPOS AT LEVEL: 2"));
+    EXPECT_TRUE(towerPos.out.ends_with(" DONE\n"));
 }
 
-TEST_F(LevelsCopyTest, RandomEnemyListsChangeOnlyTheListLine) {
-    const std::string before = ReadText(Level(1));
-    engine::Random::InitState(7);
-    EXPECT_EQ(RunLevels("randomize-enemies").status, 0);
-    EXPECT_TRUE(harness_.Logged("SET LEVEL..."));
-    EXPECT_EQ(harness_.logLines().back().text, " DONE");
-
-    const std::string after = ReadText(Level(1));
-    const auto read = game::LevelFile::Read(after);
-    ASSERT_TRUE(std::holds_alternative<game::LevelDefinition>(read));
-    EXPECT_EQ(std::get<game::LevelDefinition>(read).LIST_CONFIG_ENEMY_FOR_LEVEL.size(), 5u);
-
-    // Every other line stays exactly as the designer wrote it.
+// Every line but the enemy list's stays exactly as the designer wrote it.
+void ExpectOnlyTheListLineChanged(const std::string& before, const std::string& after) {
     auto Lines = [](const std::string& text) {
         std::vector<std::string> lines;
         std::size_t start = 0;
@@ -224,6 +219,39 @@ TEST_F(LevelsCopyTest, RandomEnemyListsChangeOnlyTheListLine) {
         }
     }
     EXPECT_LE(changed, 1);
+    const auto read = game::LevelFile::Read(after);
+    ASSERT_TRUE(std::holds_alternative<game::LevelDefinition>(read));
+    EXPECT_EQ(std::get<game::LevelDefinition>(read).LIST_CONFIG_ENEMY_FOR_LEVEL.size(), 5u);
+}
+
+TEST_F(LevelsCopyTest, RandomEnemyListsInPlaceChangeOnlyTheListLine) {
+    const std::string before = ReadText(Level(1));
+    engine::Random::InitState(7);
+    const Outcome outcome = RunLevels({"randomize-enemies", "--in-place"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_TRUE(Printed(outcome, "SET LEVEL..."));
+    EXPECT_TRUE(outcome.out.ends_with(" DONE\n"));
+    ExpectOnlyTheListLineChanged(before, ReadText(Level(1)));
+}
+
+TEST_F(LevelsCopyTest, RandomEnemyListsWithoutATargetOnlySayWhatTheyWouldWrite) {
+    const std::string before = ReadText(Level(1));
+    const Outcome outcome = RunLevels({"randomize-enemies"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_NE(outcome.out.find("LEVEL_1: LIST_CONFIG_ENEMY_FOR_LEVEL would become [\""),
+              std::string::npos)
+        << outcome.out;
+    EXPECT_NE(outcome.out.find("nothing written"), std::string::npos);
+    EXPECT_EQ(ReadText(Level(1)), before);
+}
+
+TEST_F(LevelsCopyTest, RandomEnemyListsWithOutWriteCopiesAndLeaveTheLevels) {
+    const std::string before = ReadText(Level(1));
+    const fs::path out = harness_.dataFolder() / "drawn" / "levels";
+    const Outcome outcome = RunLevels({"randomize-enemies", "--out=" + out.string()});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(ReadText(Level(1)), before);
+    ExpectOnlyTheListLineChanged(before, ReadText(out / "LEVEL_1.json"));
 }
 
 TEST_F(LevelsCopyTest, UnusedEnemiesListsEveryKindNoLevelSends) {
@@ -235,10 +263,11 @@ TEST_F(LevelsCopyTest, UnusedEnemiesListsEveryKindNoLevelSends) {
         WriteText(Level(n), Replace(ReadText(Level(n)), "\"LIST_CONFIG_ENEMY_FOR_LEVEL\"",
                                     "\"LIST_CONFIG_ENEMY_FOR_LEVEL\": [\"enemy_bug\"], \"x\""));
     }
-    EXPECT_EQ(RunLevels("unused-enemies").status, 0);
-    EXPECT_FALSE(harness_.Logged(" LIST_ENEMY_WAS_DESIGN: enemy_bug"));
-    EXPECT_TRUE(harness_.Logged(" LIST_ENEMY_WAS_DESIGN: enemy_bad"));
-    EXPECT_TRUE(harness_.Logged(" LIST_ENEMY_WAS_DESIGN: boss_bear")) << "bosses are never listed";
+    const Outcome outcome = RunLevels({"unused-enemies"});
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_FALSE(Printed(outcome, " LIST_ENEMY_WAS_DESIGN: enemy_bug"));
+    EXPECT_TRUE(Printed(outcome, " LIST_ENEMY_WAS_DESIGN: enemy_bad"));
+    EXPECT_TRUE(Printed(outcome, " LIST_ENEMY_WAS_DESIGN: boss_bear")) << "bosses are never listed";
 }
 
 }  // namespace

@@ -99,10 +99,10 @@ TEST_F(SaveCommandTest, BadInputGivesAClearErrorAndNonZeroStatus) {
         std::string errMentions;
     };
     const Case cases[] = {
-        {{}, 2, "usage: velmora-tools save new FILE"},
-        {{"new"}, 2, "usage"},
-        {{"rename", "a", "b"}, 2, "usage"},
-        {{"encode", Path("notrecord.xml")}, 2, "usage"},
+        {{}, 2, "Try 'velmora-tools save --help'"},
+        {{"new"}, 2, "velmora-tools save new: FILE is required"},
+        {{"rename", "a", "b"}, 2, "Try 'velmora-tools save --help'"},
+        {{"encode", Path("notrecord.xml")}, 2, "velmora-tools save encode: FILE is required"},
         {{"decode", Path("absent")}, 1, "no such file: " + Path("absent")},
         {{"decode", Path("garbage")}, 1, "cannot decipher " + Path("garbage") + ": "},
         {{"decode", Path("otherrecord.xml")}, 1, "cannot read it as a player record"},

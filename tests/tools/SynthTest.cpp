@@ -229,7 +229,7 @@ TEST_F(SynthTest, TheOutOptionFormWritesWhatThePositionalFormWritesAndBadFormsAr
              {"--out"}, {"--out", "a", "b", "c"}, {Definitions().string()}, {"a", "--out"}}) {
         const Outcome refused = Run(bad);
         EXPECT_EQ(refused.status, 2) << bad.size() << " words";
-        EXPECT_NE(refused.err.find("usage: velmora-tools synth --out"), std::string::npos)
+        EXPECT_NE(refused.err.find("Try 'velmora-tools synth --help'"), std::string::npos)
             << refused.err;
     }
 }

@@ -13,6 +13,7 @@ struct LogState {
     Debug::Capture capture;
     std::ofstream file;
     bool fileOpened = false;
+    bool fileWanted = true;
 };
 
 LogState& State() {
@@ -68,7 +69,16 @@ void Debug::ReopenLogFile() {
     LogState& state = State();
     state.fileOpened = true;
     state.file.close();
-    state.file.open(Application::persistentDataPath() / "velmora.log", std::ios::app);
+    if (state.fileWanted) {
+        state.file.open(Application::persistentDataPath() / "velmora.log", std::ios::app);
+    }
+}
+
+void Debug::LogToStderrOnly() {
+    LogState& state = State();
+    state.fileWanted = false;
+    state.fileOpened = true;
+    state.file.close();
 }
 
 }  // namespace engine

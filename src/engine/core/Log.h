@@ -23,6 +23,8 @@ public:
     static void SetCapture(Capture capture);
     // Re-opens velmora.log in the current data folder (after the folder changes).
     static void ReopenLogFile();
+    // From now on nothing goes to the log file (the tools report to their terminal).
+    static void LogToStderrOnly();
 };
 
 }  // namespace engine

@@ -32,6 +32,10 @@ std::filesystem::path DefaultDataPath() {
 }
 }  // namespace
 
+std::string_view Application::version() {
+    return VELMORA_VERSION;
+}
+
 std::filesystem::path Application::persistentDataPath() {
     std::filesystem::path path =
         g_dataPathOverride.empty() ? DefaultDataPath() : g_dataPathOverride;

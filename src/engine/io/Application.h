@@ -2,12 +2,16 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
 // Process-wide application services.
 class Application {
 public:
+    // The game's version, one number for the game, the tools and the package.
+    static std::string_view version();
+
     // $XDG_DATA_HOME/velmora (or ~/.local/share/velmora), created on first use.
     static std::filesystem::path persistentDataPath();
     // Tests and tools point the data folder elsewhere; an empty path restores the default.

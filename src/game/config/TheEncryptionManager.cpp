@@ -19,26 +19,40 @@ constexpr const char* kKeyVariable = "VELMORA_SAVE_KEY";
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
+// The game and the tools refuse a bad setting before any file is touched; a caller that
+// did not ask still gets the built-in key, and the log says why.
 std::string ConfiguredKey() {
+    if (const std::optional<std::string> problem = TheEncryptionManager::KeyProblem()) {
+        engine::Debug::LogError(*problem + "; the built-in save passphrase is used");
+        return std::string(TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
+    }
     const char* fromEnvironment = std::getenv(kKeyVariable);
     if (fromEnvironment == nullptr || *fromEnvironment == '\0') {
         return std::string(TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
     }
-    const std::string key(fromEnvironment);
-    if (key.size() < TheEncryptionManager::kKeyBytes) {
-        // The passphrase itself is never logged.
-        engine::Debug::LogError(std::string(kKeyVariable) +
-                                " is shorter than 16 bytes and is ignored; the built-in save "
-                                "passphrase is used");
-        return std::string(TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
-    }
-    return key;
+    return fromEnvironment;
 }
 
 std::string& CurrentKey() {
     static std::string key = ConfiguredKey();
     return key;
 }
+
+}  // namespace
+
+std::optional<std::string> TheEncryptionManager::KeyProblem() {
+    const char* fromEnvironment = std::getenv(kKeyVariable);
+    if (fromEnvironment == nullptr || *fromEnvironment == '\0' ||
+        std::string_view(fromEnvironment).size() >= kKeyBytes) {
+        return std::nullopt;
+    }
+    // The passphrase itself is never shown.
+    return std::string(kKeyVariable) +
+           " is shorter than 16 bytes; set a longer passphrase "
+           "or unset it for the built-in one";
+}
+
+namespace {
 
 // A configured cipher object for one call: AES-128-ECB, PKCS#7 padding, no IV.
 CipherContext MakeCipher(bool encrypt) {
