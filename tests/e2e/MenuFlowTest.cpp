@@ -216,10 +216,14 @@ TEST_F(MenuFlowTest, TheRatingDialogueLeadsToFeedbackOrToTheStore) {
     EXPECT_EQ(PlayerPrefs::GetString("like"), "done");
 }
 
-TEST_F(MenuFlowTest, AboutUsOffersTheResetBehindANotice) {
+TEST_F(MenuFlowTest, AboutUsShowsTheVersionAndOffersTheResetBehindANotice) {
     harness_.Click(harness_.ButtonNamed("buSetting"));
     harness_.Click(harness_.ButtonNamed("buInfo"));
     ASSERT_TRUE(TheUIManager::IsShowing(PopupID::AboutUs));
+    const engine::GameObject* version = harness_.FindNamed("txtVersion");
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->GetComponent<engine::Text>()->text(),
+              "Version " + std::string(engine::Application::version()));
     harness_.Click(harness_.ButtonNamed("buResetGame"));
     EXPECT_TRUE(game::Note::IsShowing());
     EXPECT_EQ(game::Note::eNote(), game::NoteID::ResetGame);

@@ -1,6 +1,9 @@
 #include "game/screens/AboutUs.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/ThePlatformManager.h"
@@ -20,6 +23,8 @@ void AboutUs::BuildScreen(engine::GameObject& screen) {
     engine::GameObject& frame = PopupFrame::Build(screen, PopupFrame::TitleOf(PopupID::AboutUs));
     ui_widgets::AddInkLabel(frame, "txtContent", {0.0f, 70.0f}, {520.0f, 120.0f},
                             "Velmora\nDefend the roads of the realm!", 32);
+    ui_widgets::AddInkLabel(frame, "txtVersion", {0.0f, -20.0f}, {520.0f, 40.0f},
+                            "Version " + std::string(engine::Application::version()), 24);
     auto& about = screen.AddComponent<AboutUs>();
     about.buResetGame =
         ui_widgets::AddButton(frame, "buResetGame", {-145.0f, -110.0f}, kButtonSize, "button_red",
