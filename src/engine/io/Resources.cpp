@@ -14,20 +14,44 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<fs::path> DefaultRoots() {
+std::vector<fs::path> SplitList(std::string_view rest, char separator) {
     std::vector<fs::path> roots;
-    if (const char* listed = std::getenv("VELMORA_ASSETS"); listed != nullptr && *listed != '\0') {
-        std::string_view rest(listed);
-        while (!rest.empty()) {
-            const std::size_t colon = rest.find(':');
-            if (const std::string_view root = rest.substr(0, colon); !root.empty()) {
-                roots.emplace_back(root);
-            }
-            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find(separator);
+        if (const std::string_view root = rest.substr(0, end); !root.empty()) {
+            roots.emplace_back(root);
         }
-        return roots;
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
-    return {fs::path(VELMORA_GENERATED_ASSETS), fs::path(VELMORA_SOURCE_ASSETS)};
+    return roots;
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(path, ignored);
+}
+
+// Beside an installed executable: PREFIX/bin/velmora reads PREFIX/share/velmora. A build
+// tree's executables have instead a list of the tree's asset folders beside them.
+std::vector<fs::path> RootsBesideTheExecutable() {
+    std::error_code error;
+    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    const fs::path folder = executable.parent_path();
+    if (fs::path installed = (folder / ".." / "share" / "velmora").lexically_normal();
+        IsFolder(installed)) {
+        return {std::move(installed)};
+    }
+    return SplitList(Files::ReadFile(folder / "velmora-assets.txt").value_or(""), '\n');
+}
+
+std::vector<fs::path> DefaultRoots() {
+    if (const char* listed = std::getenv("VELMORA_ASSETS"); listed != nullptr && *listed != '\0') {
+        return SplitList(listed, ':');
+    }
+    return RootsBesideTheExecutable();
 }
 
 struct ResourceState {

@@ -13,8 +13,9 @@ class AudioClip;
 
 // Assets by resource path ("Levels/LEVEL_1", "data/towers.csv", "Audio/ui_click_next"),
 // relative to the asset roots, searched in order. The default roots are the folders
-// listed in VELMORA_ASSETS (separated by ':') when it is set, else this build's
-// generated assets (the synthesised audio) and then the authored ones. A path that
+// listed in VELMORA_ASSETS (separated by ':') when it is set, else ../share/velmora
+// beside the executable when it exists (an installed game), else the folders listed in
+// velmora-assets.txt beside it (a build tree: its generated assets, then the authored ones). A path that
 // is absolute or climbs with ".." is refused and logged: assets stay inside the roots.
 class Resources {
 public:

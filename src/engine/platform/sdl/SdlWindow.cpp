@@ -4,9 +4,12 @@
 #include <SDL_image.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
+#include "engine/platform/sdl/SvgImage.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -23,6 +26,7 @@ SdlWindow::SdlWindow() {
         throw std::runtime_error(std::string("Could not open the window: ") + SDL_GetError());
     }
     SDL_SetWindowMinimumSize(window_, 320, 180);
+    SetIcon();
     // Frames are paced by the platform to the target frame rate, not by vsync, so
     // that the pace is the same on every driver (the software one has no vsync).
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -38,6 +42,20 @@ SdlWindow::SdlWindow() {
     if (rendererName().starts_with("opengl")) {
         flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     }
+}
+
+// The desktop entry's icon, drawn from the same SVG; a window without it still works.
+void SdlWindow::SetIcon() {
+    constexpr int kIconPixels = 64;
+    const std::optional<std::filesystem::path> file = Resources::FindFile("icons/velmora.svg");
+    const std::unique_ptr<SvgImage> picture = file ? SvgImage::Load(*file) : nullptr;
+    SDL_Surface* icon = picture ? picture->Rasterize(kIconPixels, kIconPixels) : nullptr;
+    if (icon == nullptr) {
+        Debug::LogWarning("The window has no icon (icons/velmora.svg)");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 SdlWindow::~SdlWindow() {

@@ -43,6 +43,8 @@ public:
     Vector2 windowSize() const;
 
 private:
+    void SetIcon();
+
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     // glFlush of an OpenGL renderer: it starts the rasteriser without waiting.
