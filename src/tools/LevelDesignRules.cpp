@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "game/battle/NearestWaveMark.h"
 #include "game/config/JsonFields.h"
+#include "game/hud/HudLayout.h"
 
 namespace tools {
 
@@ -192,10 +194,93 @@ std::optional<LevelError> CheckDecorations(const LevelDefinition& level) {
     return std::nullopt;
 }
 
+// The battle's camera: at the origin, the default size, on the reference screen.
+const engine::Camera::View kBattleView;
+
+// The fixed panel of the battle HUD over the world point, if any: the point lies
+// under it or nearer to it than `clearance` (world units).
+const char* PanelOver(Vector2 world, float clearance) {
+    const Vector2 screen = kBattleView.WorldToScreenPoint(world);
+    const float margin = clearance * kBattleView.pixelsPerUnit();
+    for (const game::hud_layout::Panel& panel : game::hud_layout::kFixedPanels) {
+        const engine::Rect rect = game::hud_layout::ScreenRect(panel.where);
+        const engine::Rect grown{rect.x - margin, rect.y - margin, rect.width + 2.0f * margin,
+                                 rect.height + 2.0f * margin};
+        if (grown.Contains(screen)) {
+            return panel.name;
+        }
+    }
+    return nullptr;
+}
+
+std::string Point(Vector2 p) {
+    return "(" + Number(p.x) + ", " + Number(p.y) + ")";
+}
+
+std::optional<LevelError> UnderAPanel(Vector2 p, float clearance, const std::string& field,
+                                      const std::string& what) {
+    if (const char* panel = PanelOver(p, clearance)) {
+        return LevelError{field, what + " " + Point(p) + " lies under " + panel + " at 1280x720"};
+    }
+    return std::nullopt;
+}
+
+// The first kEntranceLength of the road in sight, in steps of kEntranceStep: where
+// the player first sees the enemies that walk it.
+std::vector<Vector2> Entrance(const Road& road) {
+    const float halfHeight = kBattleView.orthographicSize;
+    const float halfWidth =
+        halfHeight * engine::Camera::kReferenceWidth / engine::Camera::kReferenceHeight;
+    std::vector<Vector2> entrance;
+    float walked = 0.0f;
+    for (std::size_t k = 0; k + 1 < road.size(); ++k) {
+        const float length = Vector2::Distance(road[k], road[k + 1]);
+        const int steps = std::max(1, static_cast<int>(length / LevelDesignRules::kEntranceStep));
+        for (int s = 0; s <= steps; ++s) {
+            const Vector2 p = road[k] + (road[k + 1] - road[k]) *
+                                            (static_cast<float>(s) / static_cast<float>(steps));
+            if (!entrance.empty()) {
+                walked += Vector2::Distance(entrance.back(), p);
+            }
+            if (!entrance.empty() || Inside(p, halfWidth, halfHeight)) {
+                entrance.push_back(p);
+            }
+            if (walked >= LevelDesignRules::kEntranceLength) {
+                return entrance;
+            }
+        }
+    }
+    return entrance;
+}
+
+std::optional<LevelError> CheckHudPanels(const LevelDefinition& level) {
+    for (std::size_t k = 0; k < level.TowerPos.size(); ++k) {
+        if (auto fault = UnderAPanel(level.TowerPos[k], LevelDesignRules::kHudClearance,
+                                     Indexed("TowerPos", k), "the placement")) {
+            return fault;
+        }
+    }
+    for (std::size_t m = 0; m < level.MARK_GROUP.size(); ++m) {
+        if (auto fault = UnderAPanel(level.MARK_GROUP[m].pos, LevelDesignRules::kHudClearance,
+                                     Indexed("MARK_GROUP", m), "the wave mark")) {
+            return fault;
+        }
+    }
+    for (std::size_t r = 0; r < level.ROADS.size(); ++r) {
+        for (const Vector2 p : Entrance(level.ROADS[r])) {
+            if (auto fault = UnderAPanel(p, 0.0f, Indexed("ROADS", r), "the road's entrance")) {
+                return fault;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<LevelError> LevelDesignRules::Check(const LevelDefinition& level) {
-    for (auto rule : {CheckNumbers, CheckRoads, CheckMarks, CheckPlacements, CheckDecorations}) {
+    for (auto rule : {CheckNumbers, CheckRoads, CheckMarks, CheckPlacements, CheckDecorations,
+                      CheckHudPanels}) {
         if (std::optional<LevelError> fault = rule(level)) {
             return fault;
         }

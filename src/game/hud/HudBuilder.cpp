@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/BoardInfoTower.h"
+#include "game/hud/HudLayout.h"
 #include "game/hud/TheBoardInfo.h"
 #include "game/hud/UIGameplay.h"
 #include "game/skills/SkillBoardBuilder.h"
@@ -28,35 +29,28 @@ using engine::GameObject;
 using engine::Vector2;
 using BOARD_INFO = TheEnumManager::BOARD_INFO;
 
+using hud_layout::Pinned;
+
 // Reference pixels.
-constexpr float kMargin = 10.0f;
-constexpr Vector2 kTopLeft{0.0f, 1.0f};
-constexpr Vector2 kTopRight{1.0f, 1.0f};
-constexpr Vector2 kBottomLeft{0.0f, 0.0f};
-constexpr Vector2 kTopCentre{0.5f, 1.0f};
-constexpr Vector2 kBoardSize{150.0f, 52.0f};
-constexpr Vector2 kWaveBoardSize{220.0f, 52.0f};
 constexpr Vector2 kBoardIconSize{40.0f, 40.0f};
 constexpr int kBoardFontSize = 24;
-constexpr Vector2 kRoundButtonSize{72.0f, 72.0f};
-constexpr Vector2 kSkillButtonSize{84.0f, 84.0f};
-constexpr Vector2 kBannerSize{420.0f, 90.0f};
-constexpr Vector2 kTowerPanelSize{260.0f, 180.0f};
-// The skill board slides out of the left edge.
-constexpr float kSkillBoardSlide = -140.0f;
+// The skill row slides up out of the bottom edge.
+constexpr Vector2 kSkillBoardSlide{0.0f, -140.0f};
 
-void Pin(GameObject& widget, Vector2 corner, Vector2 offset) {
+void Pin(GameObject& widget, const Pinned& where) {
     auto* rect = widget.GetComponent<engine::RectTransform>();
-    rect->SetAnchors(corner, corner);
-    rect->SetPivot(corner);
-    rect->SetAnchoredPosition(offset);
+    rect->SetAnchors(where.corner, where.corner);
+    rect->SetPivot(where.corner);
+    rect->SetSize(where.size);
+    rect->SetAnchoredPosition(where.offset);
 }
 
 // A number board: panel, icon at its left end and the value beside it.
-GameObject& AddBoard(GameObject& hud, BOARD_INFO kind, Vector2 offset, Vector2 size,
+GameObject& AddBoard(GameObject& hud, BOARD_INFO kind, const Pinned& where,
                      const std::string& icon) {
-    GameObject& board = ui_widgets::AddWidget(hud, ToString(kind), {}, size);
-    Pin(board, kTopLeft, offset);
+    const Vector2 size = where.size;
+    GameObject& board = ui_widgets::AddWidget(hud, ToString(kind), {}, {});
+    Pin(board, where);
     board.AddComponent<engine::Image>().SetSprite("board_number");
     if (kind == BOARD_INFO::GemBoard || kind == BOARD_INFO::CoinBoard) {
         board.AddComponent<engine::Button>();  // opens the shop
@@ -72,10 +66,10 @@ GameObject& AddBoard(GameObject& hud, BOARD_INFO kind, Vector2 offset, Vector2 s
     return board;
 }
 
-engine::Button& AddCornerButton(GameObject& hud, const std::string& name, Vector2 corner,
-                                Vector2 offset, Vector2 size, const std::string& sprite) {
-    engine::Button& button = ui_widgets::AddButton(hud, name, {}, size, sprite, "", [] {});
-    Pin(button.gameObject(), corner, offset);
+engine::Button& AddCornerButton(GameObject& hud, const std::string& name, const Pinned& where,
+                                const std::string& sprite) {
+    engine::Button& button = ui_widgets::AddButton(hud, name, {}, where.size, sprite, "", [] {});
+    Pin(button.gameObject(), where);
     button.gameObject().AddComponent<ButtonAnimation>();
     return button;
 }
@@ -91,8 +85,8 @@ engine::Text& AddFigure(GameObject& panel, const std::string& caption, const std
 }
 
 void BuildTowerPanel(GameObject& hud) {
-    GameObject& panel = ui_widgets::AddWidget(hud, "BoardInfoTower", {}, kTowerPanelSize);
-    Pin(panel, kTopLeft, {kMargin, -(kMargin * 2.0f + kBoardSize.y)});
+    GameObject& panel = ui_widgets::AddWidget(hud, "BoardInfoTower", {}, {});
+    Pin(panel, hud_layout::kTowerPanel);
     panel.AddComponent<engine::Image>().SetSprite("board_panel");
     auto& info = panel.AddComponent<BoardInfoTower>();
     info.iImageIconTower = AddPicture(panel, "Icon", {-90.0f, 55.0f}, {56.0f, 56.0f}, "");
@@ -107,13 +101,14 @@ void BuildTowerPanel(GameObject& hud) {
 // The button that opens the skill board stands in the corner and the board above it.
 void BuildSkillBoardButton(GameObject& hud, engine::Ref<engine::GameObject>& objBoardSkill) {
     engine::Transform* board = hud.transform().Find(SkillBoardBuilder::kBoardName);
-    engine::Button& open = AddCornerButton(hud, "Button_Skills", kBottomLeft, {kMargin, kMargin},
-                                           kSkillButtonSize, "button_round");
+    engine::Button& open =
+        AddCornerButton(hud, "Button_Skills", hud_layout::kSkillButton, "button_round");
     // Children 0 to 2: the icon, the caption and the background the skills light up.
     AddPicture(open.gameObject(), "Icon", {0.0f, 6.0f}, {52.0f, 52.0f}, "skill_fire_of_lord");
     ui_widgets::AddCaption(open.gameObject(), "Label", {0.0f, -30.0f}, {84.0f, 22.0f}, "SKILLS",
                            16);
-    AddPicture(open.gameObject(), "Background", {}, kSkillButtonSize, "skill_frame_selected")
+    AddPicture(open.gameObject(), "Background", {}, hud_layout::kSkillButton.size,
+               "skill_frame_selected")
         .gameObject()
         .SetActive(false);
     if (board == nullptr) {
@@ -123,11 +118,10 @@ void BuildSkillBoardButton(GameObject& hud, engine::Ref<engine::GameObject>& obj
     if (auto* skills = boardObject.GetComponent<TheSkillManager>()) {
         skills->openSkillsBtn = open;
     }
-    boardObject.GetComponent<engine::RectTransform>()->SetAnchoredPosition(
-        {kMargin, kMargin * 2.0f + kSkillButtonSize.y});
+    Pin(boardObject, hud_layout::kSkillBoard);
     auto& slide = boardObject.AddComponent<TweenAnimation>();
     slide._startWithOutState = false;
-    slide._offset = {kSkillBoardSlide, 0.0f, 0.0f};
+    slide._offset = kSkillBoardSlide;
     objBoardSkill = boardObject;
 }
 
@@ -139,28 +133,24 @@ UIGameplay& HudBuilder::Build(GameObject& hudCanvas) {
     engine::Ref<engine::Button> buFaster;
     engine::Ref<engine::GameObject> objBoardSkill;
 
-    const float row = -kMargin;
-    AddBoard(hudCanvas, BOARD_INFO::HeartBoard, {kMargin, row}, kBoardSize, "heart");
-    AddBoard(hudCanvas, BOARD_INFO::CoinBoard, {kMargin * 2.0f + kBoardSize.x, row}, kBoardSize,
-             "coin");
-    AddBoard(hudCanvas, BOARD_INFO::WaveBoard, {kMargin * 3.0f + kBoardSize.x * 2.0f, row},
-             kWaveBoardSize, "");
+    AddBoard(hudCanvas, BOARD_INFO::HeartBoard, hud_layout::kHeartBoard, "heart");
+    AddBoard(hudCanvas, BOARD_INFO::CoinBoard, hud_layout::kCoinBoard, "coin");
+    AddBoard(hudCanvas, BOARD_INFO::WaveBoard, hud_layout::kWaveBoard, "");
     BuildTowerPanel(hudCanvas);
 
-    AddCornerButton(hudCanvas, "buSetting", kTopRight, {-kMargin, -kMargin}, kRoundButtonSize,
-                    "icon_settings")
+    AddCornerButton(hudCanvas, "buSetting", hud_layout::kSettingsButton, "icon_settings")
         .onClick()
         .AddListener([] { TheUIManager::ShowPopup(PopupID::Setting); });
-    buFaster = AddCornerButton(hudCanvas, "buFaster", kTopRight,
-                               {-(kMargin * 2.0f + kRoundButtonSize.x), -kMargin}, {108.0f, 72.0f},
+    buFaster = AddCornerButton(hudCanvas, "buFaster", hud_layout::kFasterButton,
                                UIGameplay::kNormalSprite);
 
-    GameObject& banner = ui_widgets::AddWidget(hudCanvas, "objLastWave", {}, kBannerSize);
-    Pin(banner, kTopCentre, {0.0f, -(kMargin * 2.0f + kBoardSize.y)});
+    const Vector2 bannerSize = hud_layout::kLastWaveBanner.size;
+    GameObject& banner = ui_widgets::AddWidget(hudCanvas, "objLastWave", {}, bannerSize);
+    Pin(banner, hud_layout::kLastWaveBanner);
     auto& bannerImage = banner.AddComponent<engine::Image>();
     bannerImage.SetSprite("banner_last_wave");
     bannerImage.SetRaycastTarget(false);
-    ui_widgets::AddCaption(banner, "Label", {0.0f, 4.0f}, {kBannerSize.x - 60.0f, 60.0f},
+    ui_widgets::AddCaption(banner, "Label", {0.0f, 4.0f}, {bannerSize.x - 60.0f, 60.0f},
                            UIGameplay::kLastWaveText, 40);
     BuildSkillBoardButton(hudCanvas, objBoardSkill);
 

@@ -24,17 +24,16 @@ using engine::Vector2;
 using SKILL = TheEnumManager::SKILL;
 
 // Reference pixels.
-constexpr float kMargin = 10.0f;
-constexpr Vector2 kButtonSize{84.0f, 84.0f};
-constexpr float kButtonSpacing = 92.0f;
+constexpr Vector2 kButtonSize = SkillBoardBuilder::kButtonSize;
+constexpr float kButtonSpacing = SkillBoardBuilder::kButtonSpacing;
 constexpr Vector2 kIconSize{64.0f, 64.0f};
 constexpr Vector2 kChargesAt{0.0f, -30.0f};
 constexpr Vector2 kChargesSize{80.0f, 24.0f};
 constexpr int kChargesFontSize = 18;
 
-ButtonSkill& BuildButton(GameObject& board, const SkillKind& kind, float y) {
+ButtonSkill& BuildButton(GameObject& board, const SkillKind& kind, float x) {
     const std::string name = ToString(kind.eSkill);
-    GameObject& object = ui_widgets::AddWidget(board, name, {0.0f, y}, kButtonSize);
+    GameObject& object = ui_widgets::AddWidget(board, name, {x, 0.0f}, kButtonSize);
     auto& frame = object.AddComponent<engine::Image>();
     frame.SetSprite("skill_frame");
     object.AddComponent<engine::Button>();
@@ -64,18 +63,15 @@ TheSkillManager& SkillBoardBuilder::Build(GameObject& hudCanvas) {
     GameObject& root = hudCanvas.CreateChild(kBoardName);
     root.SetLayer(engine::Layer::UI);
     auto& rect = root.AddComponent<engine::RectTransform>();
-    rect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-    rect.SetPivot({0.0f, 0.0f});
-    const auto& skills = skill_kinds::kRows;
-    rect.SetSize({kButtonSize.x, kButtonSpacing * static_cast<float>(skills.size())});
-    rect.SetAnchoredPosition({kMargin, kMargin});
+    rect.SetSize(kBoardSize);
     auto& manager = root.AddComponent<TheSkillManager>();
 
-    // Bottom to top in SKILL order.
-    const float firstY = -kButtonSpacing * static_cast<float>(skills.size() - 1) / 2.0f;
+    // Left to right in SKILL order.
+    const auto& skills = skill_kinds::kRows;
+    const float firstX = -kButtonSpacing * static_cast<float>(skills.size() - 1) / 2.0f;
     for (std::size_t i = 0; i < skills.size(); ++i) {
-        const float y = firstY + kButtonSpacing * static_cast<float>(i);
-        manager._skillBtns.push_back(BuildButton(root, skills[i], y));
+        const float x = firstX + kButtonSpacing * static_cast<float>(i);
+        manager._skillBtns.push_back(BuildButton(root, skills[i], x));
     }
     return manager;
 }
