@@ -43,6 +43,8 @@ using ITEMS = game::TheEnumManager::ITEMS;
 
 constexpr int kLevelCount = 12;
 constexpr int kBrokenLevel = 5;
+// A record beyond the generated and the shipped levels.
+constexpr std::int32_t kNoSuchLevel = 199;
 // Where the generated levels put their one placement, and a spot of bare ground.
 constexpr engine::Vector2 kPlacement{0.0f, 2.5f};
 constexpr engine::Vector2 kBareGround{4.0f, 3.0f};
@@ -164,7 +166,7 @@ TEST_F(BattleControllerTest, LoadsTheChosenLevelElseTheFirst) {
     const Case cases[] = {
         {"the first level", 0, {}, {}, "LEVEL_1"},
         {"the record counts from 0", 11, {}, {}, "LEVEL_12"},
-        {"a level without a file", 29, {}, {}, "LEVEL_1"},
+        {"a level without a file", kNoSuchLevel, {}, {}, "LEVEL_1"},
         {"a broken level", kBrokenLevel - 1, {}, {}, "LEVEL_1"},
         {"a level record gone wrong", -3, {}, {}, "LEVEL_1"},
         {"testing mode", 11, 3, {}, "LEVEL_3"},

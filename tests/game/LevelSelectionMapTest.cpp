@@ -148,6 +148,9 @@ TEST_F(LevelSelectionMapTest, WonLevelsShowTheStarsOfTheHardestDifficultyWon) {
     EXPECT_EQ(MarkerText(), "4");
     EXPECT_TRUE(IsHidden(*buttons[4]));
     EXPECT_EQ(map.txtTotalStar->text(), "8");
+    // Won on Normal out of every level on the map; Hard and Nightmare add none.
+    ASSERT_EQ(buttons.size(), 40u);
+    EXPECT_EQ(map.txtLevelsWon->text(), "3 / 40 won");
 }
 
 TEST_F(LevelSelectionMapTest, TheMapScrollsToTheCurrentLevel) {

@@ -18,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Button.h"
+#include "game/battle/LevelTemplates.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/SceneNames.h"
@@ -38,7 +39,6 @@ using SCENE = game::TheEnumManager::SCENE;
 
 constexpr int kFramesPerRun = 60'000;            // then the game is closed and started again
 constexpr int kBattleFrameLimit = 60 * 60 * 20;  // 20 minutes of play
-constexpr int kLevels = 15;
 
 // What the soak saw, printed at the end.
 struct Tally {
@@ -110,7 +110,7 @@ private:
 
     void PlayABattle() {
         ++tally_.battles;
-        testing_support::OpenBattle(*harness_, 1 + Roll(kLevels));
+        testing_support::OpenBattle(*harness_, 1 + Roll(game::LevelTemplates::CountFiles()));
         ++tally_.scenes[game::ToString(SCENE::Gameplay)];
         // Only frames of play count toward the limit, not those paused by a popup.
         int played = 0;

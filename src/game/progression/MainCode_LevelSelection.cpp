@@ -50,6 +50,20 @@ void MainCode_LevelSelection::Start() {
     }
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     Init();
+    ShowLevelsWon();
+}
+
+void MainCode_LevelSelection::ShowLevelsWon() {
+    if (!txtLevelsWon) {
+        return;
+    }
+    const ThePlayerData& player = TheDataManager::THE_PLAYER_DATA();
+    const auto levels = static_cast<std::int32_t>(Buttons().size());
+    std::int32_t won = 0;
+    for (std::int32_t i = 0; i < levels; ++i) {
+        won += player.GetStar(i, DIFFICUFT::Normal) >= 1 ? 1 : 0;
+    }
+    txtLevelsWon->SetText(std::to_string(won) + " / " + std::to_string(levels) + " won");
 }
 
 std::vector<engine::Ref<ButtonLevel>> MainCode_LevelSelection::Buttons() const {

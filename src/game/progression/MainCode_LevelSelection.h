@@ -39,6 +39,8 @@ public:
     engine::Ref<engine::ScrollRect> m_ScrollRectLevel;
     engine::Ref<engine::Button> buBack;
     engine::Ref<engine::Text> txtTotalStar;
+    // "<levels won on Normal> / <levels on the map> won".
+    engine::Ref<engine::Text> txtLevelsWon;
     // Entry 0: a level not won yet; entry d + 1: a level shown in difficulty d.
     std::vector<std::string> LIST_SPRITE_OF_BUTTON_LEVEL;
     // Indexed by the difficulty shown.
@@ -57,6 +59,7 @@ protected:
 
 private:
     std::vector<engine::Ref<ButtonLevel>> Buttons() const;
+    void ShowLevelsWon();
     void PutMarkerAbove(const ButtonLevel& button);
     void ScrollToCurrentLevel(const std::vector<engine::Ref<ButtonLevel>>& buttons);
 };

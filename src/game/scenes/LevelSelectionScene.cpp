@@ -170,6 +170,12 @@ void BuildLevelSelection() {
     engine::Text& total =
         ui_widgets::AddLabel(starBoard, "txtTotalStar", {24.0f, 0.0f}, {120.0f, 56.0f}, "0", 34);
 
+    engine::GameObject& wonBoard =
+        ui_widgets::AddWidget(canvas, "LevelsWonBoard", {220.0f, 300.0f}, {260.0f, 72.0f});
+    AddPicture(wonBoard, "Board", {0.0f, 0.0f}, {260.0f, 72.0f}, "board_number");
+    engine::Text& won =
+        ui_widgets::AddLabel(wonBoard, "txtLevelsWon", {0.0f, 0.0f}, {240.0f, 56.0f}, "", 30);
+
     engine::Button& back =
         ui_widgets::AddButton(canvas, "buBack", {-520.0f, 296.0f}, {200.0f, 72.0f}, "button_red",
                               "Back", [] { /* bound by the controller's Start */ });
@@ -183,6 +189,7 @@ void BuildLevelSelection() {
     main.m_ScrollRectLevel = &scroll;
     main.buBack = &back;
     main.txtTotalStar = &total;
+    main.txtLevelsWon = &won;
     main.LIST_SPRITE_OF_BUTTON_LEVEL = {"level_button_new", "level_button_normal",
                                         "level_button_hard", "level_button_nightmate"};
     main.LIST_COLORS_OF_LEVEL_BG = {engine::Color::FromRGBA8(236, 240, 246),
