@@ -23,6 +23,7 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/TheUIManager.h"
+#include "game/ui/animation/RefusalShake.h"
 #include "support/Harness.h"
 #include "support/RestartableGame.h"
 
@@ -61,6 +62,12 @@ bool MarkerShown(int week) {
         .GetChild(0)
         ->gameObject()
         .activeSelf();
+}
+
+// CLAIM always takes the press (to answer it); only its look says whether it claims.
+bool ClaimLit() {
+    return ThePopup().claim->gameObject().GetComponent<engine::Image>()->sprite() ==
+           ThePopup().claimBtnSprites[0];
 }
 
 bool Played(const testing_support::Harness& harness, const std::string& clip) {
@@ -117,7 +124,8 @@ TEST_F(CheckInMenuTest, ANewPlayerIsOfferedDayOneAndTakesItsChargesOnce) {
     EXPECT_TRUE(Slot(0).focusGo->activeSelf());
     EXPECT_EQ(Title(1), "DAY 2");
     EXPECT_EQ(Slot(1).txtNumber->text(), "20");
-    EXPECT_TRUE(popup.claim->interactable());
+    EXPECT_TRUE(ClaimLit());
+    EXPECT_EQ(popup.txtNextGift->text(), "Today's gift is waiting");
 
     const std::int32_t charges = Player().GetNumberOfSkill(SKILL::skill_fire_of_lord);
     const std::int32_t gems = Player().iPlayerGem;
@@ -132,7 +140,8 @@ TEST_F(CheckInMenuTest, ANewPlayerIsOfferedDayOneAndTakesItsChargesOnce) {
     EXPECT_EQ(Slot(0)._selfImage->sprite(), popup.dayPast);
     EXPECT_EQ(Title(0), "DAY 1");
     EXPECT_EQ(Slot(1)._selfImage->sprite(), popup.dayNext) << "tomorrow's gift, not today's";
-    EXPECT_FALSE(popup.claim->interactable());
+    EXPECT_FALSE(ClaimLit());
+    EXPECT_EQ(popup.txtNextGift->text(), "Next gift tomorrow");
 
     const game::ThePlayerData saved = Saved(harness());
     EXPECT_EQ(saved.iNumberOfGiftsReceived, 1);
@@ -144,8 +153,14 @@ TEST_F(CheckInMenuTest, ANewPlayerIsOfferedDayOneAndTakesItsChargesOnce) {
     harness().Click(*popup.buBack);
     EXPECT_FALSE(TheUIManager::IsShowing(PopupID::CheckIn));
     OpenFromTheGiftButton();
-    EXPECT_FALSE(popup.claim->interactable());
+    EXPECT_FALSE(popup.txtTextResuft->gameObject().activeSelf())
+        << "the amount taken earlier is not shown again";
+    EXPECT_FALSE(ClaimLit());
+    EXPECT_EQ(popup.txtNextGift->text(), "Next gift tomorrow");
+    harness().ClearSounds();
     harness().Click(*popup.claim);
+    EXPECT_EQ(harness().soundsPlayed(), std::vector<std::string>{"Audio/ui_can_not"});
+    EXPECT_TRUE(popup.claim->GetComponent<game::RefusalShake>()->isShaking());
     EXPECT_EQ(Player().iNumberOfGiftsReceived, 1);
     EXPECT_EQ(Player().iPlayerGem, gems);
 }
@@ -193,15 +208,25 @@ TEST_F(CheckInMenuTest, TheWeekOfTheNextGiftIsShownAndClaimingFromAnotherWeekRef
     EXPECT_EQ(Slot(0).iIndex, 7);
     EXPECT_EQ(Title(1), "DAY 9");
 
+    EXPECT_TRUE(ClaimLit());
+
     harness().Click(*popup.LIST_BUTTON_WEEK.at(0));
     EXPECT_EQ(popup.iIndexOfWeek, 1);
     for (int slot = 0; slot < CheckIn::kDaysPerWeek; ++slot) {
         EXPECT_TRUE(Slot(slot).checkUiObject->activeSelf()) << "day " << slot + 1 << " taken";
     }
+    EXPECT_FALSE(ClaimLit()) << "nothing to claim on this week";
+    EXPECT_EQ(popup.txtNextGift->text(), "Today's gift is in week 2");
     harness().ClearSounds();
     harness().Click(*popup.claim);
-    EXPECT_TRUE(Played(harness(), "ui_can_not"));
+    EXPECT_EQ(harness().soundsPlayed(), std::vector<std::string>{"Audio/ui_can_not"});
+    EXPECT_TRUE(popup.claim->GetComponent<game::RefusalShake>()->isShaking());
+    EXPECT_TRUE(popup.txtNextGift->GetComponent<game::RefusalShake>()->isShaking());
     EXPECT_EQ(Player().iNumberOfGiftsReceived, 7);
+
+    harness().Click(*popup.LIST_BUTTON_WEEK.at(1));
+    EXPECT_TRUE(ClaimLit());
+    EXPECT_EQ(popup.txtNextGift->text(), "Today's gift is waiting");
 }
 
 TEST_F(CheckInMenuTest, AFinishedTrackOpensOnRequestOnItsLastWeekAllTaken) {
@@ -219,9 +244,8 @@ TEST_F(CheckInMenuTest, AFinishedTrackOpensOnRequestOnItsLastWeekAllTaken) {
         EXPECT_TRUE(Slot(slot).checkUiObject->activeSelf());
         EXPECT_FALSE(Slot(slot).focusGo->activeSelf());
     }
-    EXPECT_FALSE(popup.claim->interactable());
-    EXPECT_EQ(popup.claim->gameObject().GetComponent<engine::Image>()->sprite(),
-              popup.claimBtnSprites[1]);
+    EXPECT_FALSE(ClaimLit());
+    EXPECT_EQ(popup.txtNextGift->text(), "All 35 gifts taken");
     const std::int32_t gems = Player().iPlayerGem;
     harness().Click(*popup.claim);
     EXPECT_EQ(Player().iNumberOfGiftsReceived, 35);

@@ -69,7 +69,7 @@ TEST_F(EncyclopediaFlowTest, OpensOnTheTowersPanelWithTheFirstTowerShown) {
 
     EXPECT_EQ(Book().towerNameTitle->text(), "ARCHER TOWER");
     EXPECT_EQ(Book().towerDescription->text(),
-              "Cheap quick arrows at ground and air targets - Unlock at level 0");
+              "Cheap quick arrows at ground and air targets - Unlocked from the start");
     EXPECT_EQ(Book().txtDamage->text(), "12");
     EXPECT_EQ(Book().txtAttackSpeed->text(), "1 s");
     EXPECT_EQ(Book().txtRange->text(), "2.6 m");
@@ -84,12 +84,12 @@ TEST_F(EncyclopediaFlowTest, OpensOnTheTowersPanelWithTheFirstTowerShown) {
     EXPECT_EQ(enemies.back()->gameObject().name(), "boss_spide_yellow");
 }
 
-TEST_F(EncyclopediaFlowTest, EntriesFillTheInformationAreaAndKeepEachListsMarker) {
+TEST_F(EncyclopediaFlowTest, EntriesFillTheInformationAreaWithTheirOwnPictureAndOnlyTheShownIsLit) {
     Press("tower_magic");
     EXPECT_EQ(harness_.soundsPlayed(), kOneClick);
     EXPECT_EQ(Book().towerNameTitle->text(), "MAGIC TOWER");
     EXPECT_EQ(Book().towerDescription->text(),
-              "A witch hurls homing bolts that chase their target - Unlock at level 2");
+              "A witch hurls homing bolts that chase their target - Unlocks after you win level 2");
     EXPECT_EQ(Book().txtDamage->text(), "26");
     EXPECT_EQ(Book().txtAttackSpeed->text(), "1.5 s");
     EXPECT_EQ(Book().txtRange->text(), "2.7 m");
@@ -105,9 +105,15 @@ TEST_F(EncyclopediaFlowTest, EntriesFillTheInformationAreaAndKeepEachListsMarker
     EXPECT_EQ(Book().txtDamage->text(), "4");
     EXPECT_EQ(Book().txtAttackSpeed->text(), "1.2 s");
     EXPECT_EQ(Book().txtRange->text(), "1 m");
-    EXPECT_EQ(Book().towerMainIcon->sprite(), "icon_tower_magic") << "an enemy keeps the icon";
+    EXPECT_EQ(Book().towerMainIcon->sprite(), "enemy_thug") << "the enemy's own picture";
     EXPECT_TRUE(Marked("enemy_bad", 1));
-    EXPECT_TRUE(Marked("tower_magic", 1)) << "each list keeps its own marker";
+    EXPECT_FALSE(Marked("tower_magic", 1)) << "only the entry on the panel is lit";
+
+    Press("tower_archer");
+    EXPECT_EQ(Book().towerMainIcon->sprite(), "icon_tower_archer");
+    EXPECT_EQ(Book().towerMainIcon->color(), engine::Color::white()) << "no enemy tint left";
+    EXPECT_TRUE(Marked("tower_archer", 1));
+    EXPECT_FALSE(Marked("enemy_bad", 1));
 
     Press("Tab_SKILLS");
     Press("skill_freeze");

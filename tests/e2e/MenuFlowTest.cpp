@@ -25,6 +25,7 @@
 #include "game/ui/ShopPanel.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/TheUIManager.h"
+#include "support/FakeLinkOpener.h"
 #include "support/Harness.h"
 
 namespace {
@@ -227,6 +228,52 @@ TEST_F(MenuFlowTest, AboutUsShowsTheVersionAndOffersTheResetBehindANotice) {
     harness_.Click(harness_.ButtonNamed("buResetGame"));
     EXPECT_TRUE(game::Note::IsShowing());
     EXPECT_EQ(game::Note::eNote(), game::NoteID::ResetGame);
+}
+
+// The reset is asked from a popup over a popup; the new menu comes through the usual
+// scene change, which closes them all.
+TEST_F(MenuFlowTest, AConfirmedResetStartsOverOnAMenuWithNoPopupLeftOpen) {
+    game::TheDataManager::THE_PLAYER_DATA().iPlayerGem = 999;
+    harness_.Frames(1);  // saved, so there is a file to reset
+    harness_.Click(harness_.ButtonNamed("buSetting"));
+    harness_.Click(harness_.ButtonNamed("buInfo"));
+    harness_.Click(harness_.ButtonNamed("buResetGame"));
+    harness_.Click(*game::Note::Instance()->buOk);
+    harness_.Advance(1.5f);
+
+    EXPECT_TRUE(TheUIManager::isLoadingScene(SCENE::Menu));
+    EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iPlayerGem, game::ThePlayerData{}.iPlayerGem);
+    for (const PopupID popup : {PopupID::Setting, PopupID::AboutUs, PopupID::Note}) {
+        EXPECT_FALSE(TheUIManager::IsShowing(popup)) << game::ToString(popup);
+    }
+    harness_.Click(harness_.ButtonNamed("buSetting"));
+    EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Setting)) << "the new menu takes taps";
+}
+
+// Without a program to open links, each link button says so instead of doing nothing.
+TEST_F(MenuFlowTest, LinkButtonsSayWhenTheLinkCannotBeOpened) {
+    const testing_support::FakeLinkOpener noOpener(harness_.dataFolder(), false);
+    const std::vector<std::vector<std::string>> taps = {
+        {"buSetting", "buFacebook"},
+        {"buSetting", "buRateUs"},
+        {"buSetting", "buBugReport"},
+        {"buSetting", "buInfo", "buMoreGame"},
+    };
+    for (const std::vector<std::string>& path : taps) {
+        SCOPED_TRACE(path.back());
+        TheUIManager::HideAllPopup();
+        for (const std::string& button : path) {
+            harness_.ClearSounds();
+            harness_.Click(harness_.ButtonNamed(button));
+        }
+        // The refusal, then the notice opening.
+        EXPECT_EQ(harness_.soundsPlayed(),
+                  (std::vector<std::string>{"Audio/ui_can_not", "Audio/ui_click_next"}));
+        ASSERT_TRUE(game::Note::IsShowing());
+        EXPECT_EQ(game::Note::Instance()->txtContent->text(), "Could not open the link");
+        harness_.Click(*game::Note::Instance()->buOk);
+        EXPECT_FALSE(game::Note::IsShowing());
+    }
 }
 
 TEST_F(MenuFlowTest, TheCheckInIsOfferedOnlyWhenAGiftWaits) {

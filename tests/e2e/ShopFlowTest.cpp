@@ -23,12 +23,12 @@
 #include "game/screens/Setting.h"
 #include "game/services/AdsManager.h"
 #include "game/services/NoAdProvider.h"
-#include "game/ui/ThePopupManager.h"
-#include "game/ui/TheUIManager.h"
 #include "game/shop/Shop.h"
 #include "game/shop/ShopCoin.h"
 #include "game/shop/ShopItems.h"
 #include "game/shop/ShopTowerAndWeapon.h"
+#include "game/skills/ButtonSkill.h"
+#include "game/skills/TheSkillManager.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/ui/Note.h"
@@ -231,6 +231,31 @@ TEST_F(ShopFlowTest, ASkillPackAddsItsChargesSpendsTheGemsAndIsSavedAtOnce) {
     EXPECT_EQ(saved.GetNumberOfSkill(SKILL::skill_freeze), 5);
 }
 
+// The skill board hears of purchases only while it is shown; opened again, it reads the
+// stock afresh.
+TEST_F(ShopFlowTest, ChargesBoughtInABattleShowOnTheSkillBoardWhenItOpensAgain) {
+    StartBattle();
+    game::TheSkillManager& skills = *game::TheSkillManager::Instance();
+    const auto toggleBoard = [&] {
+        harness().Click(*skills.openSkillsBtn);
+        harness().Advance(0.4f);  // the slide
+    };
+    toggleBoard();
+    ASSERT_TRUE(skills.gameObject().activeInHierarchy());
+    EXPECT_EQ(skills.GetButton(SKILL::skill_freeze)->_storeText->text(), "2");
+    toggleBoard();
+    ASSERT_FALSE(skills.gameObject().activeInHierarchy());
+
+    harness().Click(harness().ButtonNamed("CoinBoard"));
+    ClickTab(ShopPanel::PowerUps);
+    harness().Click(SkillBuyButton("skill_freeze"));
+    ASSERT_EQ(Player().GetNumberOfSkill(SKILL::skill_freeze), 5);
+    harness().Click(*TheShop().buBack);
+
+    toggleBoard();
+    EXPECT_EQ(skills.GetButton(SKILL::skill_freeze)->_storeText->text(), "5");
+}
+
 TEST_F(ShopFlowTest, TheCoinsTabIsOfferedInABattleOnlyAndTheBattleWaitsUnderTheShop) {
     OpenFromMenu();
     EXPECT_FALSE(TheShop().LIST_PANEL.at(kCoinsTab).buButton->gameObject().activeSelf());
@@ -281,7 +306,7 @@ TEST_F(ShopFlowTest, AnUnlockedKindIsReadyAndItsInfoPointsToTheEncyclopedia) {
     ShopTowerAndWeapon::TRACK_TOWER& magic = Row(TOWER::tower_magic);
     EXPECT_TRUE(magic.objReady->activeSelf());
     EXPECT_FALSE(Row(TOWER::tower_thunder).objReady->activeSelf());
-    EXPECT_EQ(Row(TOWER::tower_thunder).txtContent->text(), "Unlocks at level 8");
+    EXPECT_EQ(Row(TOWER::tower_thunder).txtContent->text(), "Unlocks after you win level 8");
 
     harness().Click(*magic.buButtonBuy);
     ASSERT_TRUE(game::Note::IsShowing());

@@ -30,6 +30,7 @@
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/Tower.h"
 #include "game/ui/Note.h"
+#include "game/ui/animation/RefusalShake.h"
 #include "game/ui/animation/TweenAnimation.h"
 #include "support/BattlePlayer.h"
 #include "support/Battles.h"
@@ -286,13 +287,28 @@ TEST_F(TowerFlowTest, TooFewCoinsOrALockedKindBuildNothingAndSayWhy) {
     Click(*game::Note::Instance()->buBack);
     EXPECT_FALSE(game::Note::IsShowing());
 
-    // Magic unlocks after two won levels: a new player hears the refusal, nothing more.
+    // Magic unlocks after two won levels: a new player hears the refusal, sees the card
+    // shake and reads when it unlocks; nothing is bought.
     const std::size_t logLines = harness().logLines().size();
     harness().ClearSounds();
-    Click(*BuyButton(TOWER::tower_magic).Button);
-    EXPECT_EQ(harness().soundsPlayed(), std::vector<std::string>{"Audio/ui_click_back"});
-    EXPECT_EQ(harness().logLines().size(), logLines);
+    const engine::Vector3 rest = BuyButton(TOWER::tower_magic).transform().localPosition();
+    harness().Click(*BuyButton(TOWER::tower_magic).Button);
+    // The refusal, then the notice opening.
+    EXPECT_EQ(harness().soundsPlayed(),
+              (std::vector<std::string>{"Audio/ui_click_back", "Audio/ui_click_next"}));
+    for (std::size_t line = logLines; line < harness().logLines().size(); ++line) {
+        EXPECT_NE(harness().logLines()[line].text, "CANT BUY THIS TOWER") << "not a coin refusal";
+    }
+    const auto* shake = BuyButton(TOWER::tower_magic).GetComponent<game::RefusalShake>();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_TRUE(shake->isShaking());
+    ASSERT_TRUE(game::Note::IsShowing());
+    EXPECT_EQ(game::Note::Instance()->txtContent->text(), "Unlocks after you win level 2");
+    Click(*game::Note::Instance()->buOk);
     EXPECT_FALSE(game::Note::IsShowing());
+    harness().Advance(game::RefusalShake::kSeconds);
+    EXPECT_FALSE(shake->isShaking());
+    EXPECT_EQ(BuyButton(TOWER::tower_magic).transform().localPosition(), rest);
     EXPECT_EQ(BattleCoins(), 0);
     EXPECT_NE(PlacementAt(kSnowPlacements[1]), nullptr);
 

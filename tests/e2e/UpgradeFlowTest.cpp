@@ -21,7 +21,9 @@
 #include "game/config/UpgradeData.h"
 #include "game/progression/ButtonUpgrade.h"
 #include "game/progression/MainCode_Upgrade.h"
+#include "game/ui/Note.h"
 #include "game/ui/TheUIManager.h"
+#include "game/ui/animation/RefusalShake.h"
 #include "support/Harness.h"
 #include "support/RestartableGame.h"
 
@@ -173,6 +175,9 @@ TEST_F(UpgradeFlowTest, WhiteStarsPayForOneWhiteUpgradeAtATimeAndComeBackWhenTak
     PressFor(kArcherCost, "buUpgrade");
     EXPECT_FALSE(PlayedAny(kBuySound)) << "one white star short";
     EXPECT_FALSE(Bought(kArcherCost));
+    ASSERT_TRUE(game::Note::IsShowing());
+    EXPECT_EQ(game::Note::Instance()->txtContent->text(), "Not enough white stars");
+    harness().Click(*game::Note::Instance()->buOk);
     EXPECT_FALSE(SavedAsActive("TowerArcher_ReducePriceToBuild"));
 
     PressFor(kArcherDamage, "buReset");
@@ -189,17 +194,20 @@ TEST_F(UpgradeFlowTest, WhiteStarsPayForOneWhiteUpgradeAtATimeAndComeBackWhenTak
 }
 
 // Presses that must leave the record and its file alone, with plenty of white stars.
+// Each is answered: the refusal sound, the pressed button shaking and, where the reason
+// is not on the screen, a notice.
 struct RefusedPress {
     const char* why;
     const std::string& upgrade;
     const char* action;
+    const char* notice;
 };
 
-TEST_F(UpgradeFlowTest, RefusedPressesChangeNothingAndSaveNothing) {
+TEST_F(UpgradeFlowTest, RefusedPressesChangeNothingSaveNothingAndAreAnswered) {
     const RefusedPress cases[] = {
-        {"a blue upgrade with white stars", kWiderFire, "buUpgrade"},
-        {"a yellow upgrade with white stars", kMuddyRoads, "buUpgrade"},
-        {"taking back an upgrade not bought", kArcherDamage, "buReset"},
+        {"a blue upgrade with white stars", kWiderFire, "buUpgrade", "Not enough blue stars"},
+        {"a yellow upgrade with white stars", kMuddyRoads, "buUpgrade", "Not enough yellow stars"},
+        {"taking back an upgrade not bought", kArcherDamage, "buReset", nullptr},
     };
     WinLevels(10, DIFFICUFT::Normal);
     OpenTheScreenFromTheMenu();
@@ -209,8 +217,17 @@ TEST_F(UpgradeFlowTest, RefusedPressesChangeNothingAndSaveNothing) {
         Press(press.upgrade);
         std::filesystem::remove(SaveFile());
         harness().ClearSounds();
-        Press(press.action);
-        EXPECT_TRUE(harness().soundsPlayed().empty());
+        harness().Click(harness().ButtonNamed(press.action));
+        EXPECT_EQ(harness().soundsPlayed().front(), "Audio/ui_can_not");
+        const auto* shake = harness().ButtonNamed(press.action).GetComponent<game::RefusalShake>();
+        ASSERT_NE(shake, nullptr);
+        EXPECT_TRUE(shake->isShaking());
+        ASSERT_EQ(game::Note::IsShowing(), press.notice != nullptr);
+        if (press.notice != nullptr) {
+            EXPECT_EQ(game::Note::Instance()->txtContent->text(), press.notice);
+            harness().Click(*game::Note::Instance()->buOk);
+        }
+        harness().Advance(kSettleSeconds);
         EXPECT_FALSE(Bought(press.upgrade));
         EXPECT_FALSE(std::filesystem::exists(SaveFile()));
         for (const auto colour : {game::UpgradeData::STAR::white, game::UpgradeData::STAR::blue,

@@ -365,6 +365,36 @@ TEST_F(DataManagerTest, SetUnlockTowerUnlocksTheKindsTheLevelsWonAllowAndSaves) 
     }
 }
 
+// The text the shop and the encyclopedia show names the very win after which the rule
+// unlocks the kind: locked one win before it, unlocked by it.
+TEST_F(DataManagerTest, EachKindsUnlockTextNamesTheWinThatUnlocksIt) {
+    StartGame();
+    for (const TOWER kind : game::kBuildableTowers) {
+        SCOPED_TRACE(game::ToString(kind));
+        const auto record = Data().GetTowerData(kind, game::TheEnumManager::TOWER_LEVEL::level_1);
+        ASSERT_NE(record, nullptr);
+        const int win = record->iLevelToUnlock;
+        if (win <= 0) {
+            EXPECT_EQ(record->UnlockText(), "Unlocked from the start");
+            TheDataManager::THE_PLAYER_DATA() = ThePlayerData{};
+            Data().SetUnlockTower();
+            EXPECT_TRUE(TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(kind));
+            continue;
+        }
+        EXPECT_EQ(record->UnlockText(), "Unlocks after you win level " + std::to_string(win));
+        for (const int won : {win - 1, win}) {
+            ThePlayerData player;
+            for (int level = 0; level < won; ++level) {
+                player.SetStar(level, 1, game::TheEnumManager::DIFFICUFT::Normal);
+            }
+            TheDataManager::THE_PLAYER_DATA() = player;
+            Data().SetUnlockTower();
+            EXPECT_EQ(TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(kind), won == win)
+                << won << " levels won";
+        }
+    }
+}
+
 TEST_F(DataManagerTest, StarsUsedCountEachActiveUpgradeInItsOneColour) {
     // Prices white, blue, yellow.
     const std::vector<std::pair<UPGRADE, std::string>> prices = {
@@ -479,7 +509,8 @@ TEST_F(DataManagerTest, TablesAfterTheBrokenOneAreNotRead) {
     EXPECT_FALSE(engine::Files::Exists(SaveFile()));
 }
 
-TEST_F(DataManagerTest, ResetGameStartsOverAndOpensTheMenu) {
+// The menu that follows is the notice's, through the scene change (NoteTest).
+TEST_F(DataManagerTest, ResetGameStartsOverFromANewRecordAndFreshTables) {
     engine::SceneManager::Register("Menu", [] {});
     engine::SceneManager::Register("Upgrade", [] {});
     ThePlayerData player;
@@ -491,10 +522,9 @@ TEST_F(DataManagerTest, ResetGameStartsOverAndOpensTheMenu) {
     const auto heldBeforeReset = Data().GetTowerData("tower_archer_level_1");
     ASSERT_EQ(heldBeforeReset->iDamage, 13);
 
-    Data().ResetGame();
+    EXPECT_TRUE(Data().ResetGame());
     harness_.Frames(1);
 
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Menu");
     ASSERT_NE(TheDataManager::Instance(), nullptr);  // it survives the scene change
     EXPECT_EQ(TheDataManager::THE_PLAYER_DATA(), ThePlayerData{});
     EXPECT_EQ(PlayerDataFile::Load(SaveFile()).record, ThePlayerData{});
@@ -512,10 +542,9 @@ TEST_F(DataManagerTest, ResetGameWithoutASaveFileDoesNothing) {
     ASSERT_TRUE(engine::Files::Delete(SaveFile()));
     TheDataManager::THE_PLAYER_DATA().iPlayerGem = 7;
 
-    Data().ResetGame();
+    EXPECT_FALSE(Data().ResetGame());
     harness_.Frames(1);
 
-    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Upgrade");
     EXPECT_EQ(TheDataManager::THE_PLAYER_DATA().iPlayerGem, 7);
     EXPECT_FALSE(engine::Files::Exists(SaveFile()));
 }

@@ -140,7 +140,7 @@ TEST_F(NoteTest, ResetOkStartsTheGameOverFromANewRecord) {
     TheDataManager::THE_PLAYER_DATA().iPlayerGem = 999;
     TheDataManager::Instance()->SerialzerPlayerData();
     harness_.Click(*Show(NoteID::ResetGame).buOk);
-    harness_.Frames(1);
+    harness_.Advance(1.0f);  // the scene change to the menu
     EXPECT_FALSE(Note::IsShowing());
     EXPECT_EQ(Gems(), game::ThePlayerData{}.iPlayerGem);
     EXPECT_EQ(SavedGems(), game::ThePlayerData{}.iPlayerGem);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -13,7 +14,9 @@
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/services/TheSound.h"
+#include "game/ui/Refusal.h"
 #include "game/ui/ThePopupManager.h"
+#include "game/ui/animation/RefusalShake.h"
 
 namespace game {
 
@@ -51,6 +54,32 @@ bool CheckIn::GiftWaitsOnStoredDate() const {
         return iCurrentYear < today.year;
     }
     return iCurrentDayOfYear < engine::Calendar::DayOfYear(today);
+}
+
+// The day after the last gift; a new record's year 0 makes it long past.
+engine::Date CheckIn::NextGiftDay() const {
+    if (iCurrentYear <= 0) {
+        return {};
+    }
+    return engine::Calendar::AddDays({iCurrentYear, 1, 1}, iCurrentDayOfYear);
+}
+
+std::string CheckIn::NextGiftText() const {
+    if (TrackFinished()) {
+        return "All 35 gifts taken";
+    }
+    if (GiftWaitsOnStoredDate()) {
+        return ClaimableHere() ? "Today's gift is waiting"
+                               : "Today's gift is in week " +
+                                     std::to_string(iNumberOfGiftsReceived / kDaysPerWeek + 1);
+    }
+    const engine::Date due = NextGiftDay();
+    if (engine::Calendar::DaysBetween(GetToday(), due) == 1) {
+        return "Next gift tomorrow";
+    }
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", due.year, due.month, due.day);
+    return std::string("Next gift on ") + date;
 }
 
 bool CheckIn::CheckToShowCheckInPopup() {
@@ -93,6 +122,10 @@ void CheckIn::Start() {
 }
 
 void CheckIn::OnEnable() {
+    // Reopened, it shows today's state, not the amount of a gift taken earlier.
+    if (txtTextResuft) {
+        txtTextResuft->gameObject().SetActive(false);
+    }
     CopyProgress();
     ButtonWeek(iNumberOfGiftsReceived / kDaysPerWeek + 1);
     ShowRedNote();
@@ -139,15 +172,11 @@ void CheckIn::ButtonWeek(std::int32_t weekIndex) {
     CheckGift();
 }
 
+// CLAIM stays pressable in every state, so a press that cannot claim is answered; it is
+// lit only when today's gift is on the shown week.
 void CheckIn::CheckGift() {
     const bool claimable = CheckToShowCheckInPopup() && !TrackFinished();
     const std::int32_t n = claimable ? iNumberOfGiftsReceived : kNoGift;
-    if (claim) {
-        claim->SetInteractable(claimable);
-        if (auto* picture = claim->gameObject().GetComponent<engine::Image>()) {
-            picture->SetSprite(claimBtnSprites[claimable ? 0 : 1]);
-        }
-    }
     _currentCheckBtn = {};
     for (const engine::Ref<CheckIn_ButtonDay>& day : LIST_BUTTON_DAY) {
         if (!day) {
@@ -159,15 +188,27 @@ void CheckIn::CheckGift() {
             _currentCheckBtn = day;
         }
     }
+    if (claim) {
+        if (auto* picture = claim->gameObject().GetComponent<engine::Image>()) {
+            picture->SetSprite(claimBtnSprites[ClaimableHere() ? 0 : 1]);
+        }
+    }
+    if (txtNextGift) {
+        txtNextGift->SetText(NextGiftText());
+    }
 }
 
 void CheckIn::GetGiftCheckIn() {
     CopyProgress();
-    if (!_currentCheckBtn || _currentCheckBtn->iIndex != iNumberOfGiftsReceived) {
-        TheSound::Play(SoundInGame::ui_can_not);
-        return;
-    }
-    if (!GiftWaitsOnStoredDate()) {
+    // The line beside CLAIM says why: today's gift is on another week, or already taken.
+    if (!_currentCheckBtn || _currentCheckBtn->iIndex != iNumberOfGiftsReceived ||
+        !GiftWaitsOnStoredDate()) {
+        if (claim) {
+            Refuse(claim->gameObject(), SoundInGame::ui_can_not);
+        }
+        if (txtNextGift) {
+            RefusalShake::Play(txtNextGift->gameObject());
+        }
         return;
     }
     TheSound::Play(SoundInGame::ui_coin);

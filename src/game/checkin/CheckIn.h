@@ -46,6 +46,8 @@ public:
     std::array<std::string, 2> claimBtnSprites;
     engine::Ref<engine::Button> claim;
     engine::Ref<CheckIn_ButtonDay> _currentCheckBtn;
+    // Says when the next gift is due, or where today's waits.
+    engine::Ref<engine::Text> txtNextGift;
 
     // The controller on the popup layer's CheckIn screen; null without one.
     static CheckIn* Find();
@@ -59,6 +61,9 @@ public:
     void CheckGift();
     void GetGiftCheckIn();
     void ShowTextAnimation(const std::string& _text);
+    std::string NextGiftText() const;
+    // Whether today's gift is on the shown week, so CLAIM is lit.
+    bool ClaimableHere() const { return static_cast<bool>(_currentCheckBtn); }
 
 protected:
     void Start() override;
@@ -68,6 +73,7 @@ private:
     void CopyProgress();
     bool TrackFinished() const;
     bool GiftWaitsOnStoredDate() const;
+    engine::Date NextGiftDay() const;
     void RefreshLabel();
 };
 

@@ -32,6 +32,9 @@ constexpr float kDaysY = -30.0f;
 constexpr float kDaySpacing = 138.0f;
 constexpr Vector2 kClaimSize{250.0f, 78.0f};
 constexpr float kClaimY = -210.0f;
+// Beside CLAIM, to its left; the amount just taken pops up on its right.
+constexpr float kNextGiftX = 310.0f;
+constexpr float kResultX = 250.0f;
 
 const engine::Color kInk = ui_widgets::Ink();
 const engine::Color kGold = engine::Color::FromRGBA8(0xf6, 0xe1, 0x9c);
@@ -120,7 +123,7 @@ void CheckInScreen::Build(GameObject& screen) {
     checkIn.claim = claim;
 
     engine::Text& result =
-        ui_widgets::AddLabel(frame, "txtTextResuft", {250.0f, kClaimY}, {200.0f, 60.0f}, "", 44);
+        ui_widgets::AddLabel(frame, "txtTextResuft", {kResultX, kClaimY}, {200.0f, 60.0f}, "", 44);
     result.SetColor(kGold);
     // Pops from small to full size, then vanishes.
     result.transform().SetLocalScale({0.4f, 0.4f, 1.0f});
@@ -129,6 +132,9 @@ void CheckInScreen::Build(GameObject& screen) {
     pop._startToEndRatio = 0.25f;
     result.gameObject().SetActive(false);
     checkIn.txtTextResuft = result;
+
+    checkIn.txtNextGift =
+        AddInk(frame, "txtNextGift", {-kNextGiftX, kClaimY}, {330.0f, 60.0f}, "", 24);
 
     checkIn.buBack = ui_widgets::AddButton(
         frame, "buBack", {kFrameSize.x / 2.0f - 20.0f, kFrameSize.y / 2.0f - 20.0f}, {84.0f, 84.0f},

@@ -75,4 +75,11 @@ void MyTowerData::UpgradeSystem(const UpgradeLookup& upgrades) {
     }
 }
 
+std::string MyTowerData::UnlockText() const {
+    if (iLevelToUnlock <= 0) {
+        return "Unlocked from the start";
+    }
+    return "Unlocks after you win level " + std::to_string(iLevelToUnlock);
+}
+
 }  // namespace game

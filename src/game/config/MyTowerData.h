@@ -53,6 +53,9 @@ public:
     std::int32_t GetDamage() const { return iDamage; }
     std::int32_t GetDamageToShow() const { return iDamage * iBullet; }
     MyTowerData Clone() const { return *this; }
+    // When progress unlocks the kind, as TheDataManager::SetUnlockTower decides it: once
+    // iLevelToUnlock levels are won in Normal, and levels are won in order.
+    std::string UnlockText() const;
 
     // The kind named by the first of the words magic, archer, cannonner, soldier,
     // gunmen, poison, rocket, thunder that the id contains; tower_soldier for none.

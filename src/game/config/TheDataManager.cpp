@@ -14,7 +14,6 @@
 #include "engine/io/Files.h"
 #include "engine/io/Resources.h"
 #include "game/config/CsvTable.h"
-#include "game/config/SceneNames.h"
 #include "game/config/TableColumns.h"
 #include "game/config/TowerKindTable.h"
 #include "game/foundation/SaturatingMath.h"
@@ -372,23 +371,21 @@ PlayerDataFile::LoadResult TheDataManager::DeserialzerPlayerData() const {
     return PlayerDataFile::Load(PATH_OF_PLAYER_DATA_XML);
 }
 
-void TheDataManager::ResetGame() {
+bool TheDataManager::ResetGame() {
     FlushSaves();
     if (!engine::Files::Exists(PATH_OF_PLAYER_DATA_XML)) {
-        return;
+        return false;
     }
     if (!engine::Files::Delete(PATH_OF_PLAYER_DATA_XML)) {
-        return;
+        return false;
     }
     // The damaged file the game kept from being overwritten is gone by the player's choice.
     saveRefusal_.reset();
     THE_PLAYER_DATA() = ThePlayerData{};
     SerialzerPlayerData();
     // Fresh upgrade flags, and tower records without the upgrades.
-    if (ReadFileCSV_EnemyConfig() && ReadFileCSV_ShopConfig() && ReadFileCSV_UpgradeConfig() &&
-        ReadFileCSV_TowerConfig()) {
-        engine::SceneManager::LoadScene(ToString(TheEnumManager::SCENE::Menu));
-    }
+    return ReadFileCSV_EnemyConfig() && ReadFileCSV_ShopConfig() && ReadFileCSV_UpgradeConfig() &&
+           ReadFileCSV_TowerConfig();
 }
 
 }  // namespace game

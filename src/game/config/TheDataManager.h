@@ -133,9 +133,9 @@ public:
     std::optional<std::string> TakeSaveNotice();
     // The save file's record, or why there is none (missing, or damaged and kept aside).
     PlayerDataFile::LoadResult DeserialzerPlayerData() const;
-    // Starts the game over: a new record and file, fresh tables, the menu. Nothing
-    // at all when there is no save file.
-    void ResetGame();
+    // Starts the game over: a new record and file, fresh tables. Nothing at all when
+    // there is no save file. True when it started over; the caller then shows the menu.
+    bool ResetGame();
 
 protected:
     void Awake() override;

@@ -34,7 +34,7 @@ engine::GameObject* Child(const engine::GameObject& parent, std::size_t index) {
     return index < children.size() ? &children[index]->gameObject() : nullptr;
 }
 
-// The icon of a tower entry: the first child of its child 0.
+// The icon of a tower or enemy entry: the first child of its child 0.
 const engine::Image* TowerIconOf(const engine::Button& button) {
     const engine::GameObject* holder = Child(button.gameObject(), 0);
     const engine::GameObject* icon = holder != nullptr ? Child(*holder, 0) : nullptr;
@@ -156,14 +156,21 @@ void MainCode_Encyclopedia::ShowFirstEntry(int panel) {
 
 void MainCode_Encyclopedia::ShowTowerInfo(const MyTowerData& data, const engine::Button& button) {
     SetText(towerNameTitle, AsciiToUpper(data.strName));
-    SetText(towerDescription,
-            data.strContent + " - Unlock at level " + std::to_string(data.iLevelToUnlock));
+    SetText(towerDescription, data.strContent + " - " + data.UnlockText());
     SetText(txtDamage, std::to_string(data.GetDamageToShow()));
     SetText(txtAttackSpeed, BoardInfoTower::NumberText(data.fAttackSpeed) + " s");
     SetText(txtRange, BoardInfoTower::NumberText(data.fRange) + " m");
+    ShowEntryOnInfoPanel(button);
+}
+
+// Towers and enemies share the info panel: it shows the entry's own picture (an enemy's
+// keeps its tint), and only that entry is lit on either list.
+void MainCode_Encyclopedia::ShowEntryOnInfoPanel(const engine::Button& button) {
     ColorButtonWasChoose(button, LIST_IMAGE_BUTTON_TOWERS);
+    ColorButtonWasChoose(button, LIST_IMAGE_BUTTON_ENEMIES);
     if (const engine::Image* icon = TowerIconOf(button); icon != nullptr && towerMainIcon) {
         towerMainIcon->SetSprite(icon->sprite());
+        towerMainIcon->SetColor(icon->color());
     }
 }
 
@@ -173,7 +180,7 @@ void MainCode_Encyclopedia::ShowEnemyInfo(const EnemyData& data, const engine::B
     SetText(txtDamage, std::to_string(data.iDamage));
     SetText(txtAttackSpeed, BoardInfoTower::NumberText(data.fShootingSpeed) + " s");
     SetText(txtRange, BoardInfoTower::NumberText(data.fRange) + " m");
-    ColorButtonWasChoose(button, LIST_IMAGE_BUTTON_ENEMIES);
+    ShowEntryOnInfoPanel(button);
 }
 
 void MainCode_Encyclopedia::ShowSkillInfo(SKILL skill, const std::string& icon,

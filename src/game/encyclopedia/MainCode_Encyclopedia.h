@@ -88,6 +88,7 @@ protected:
 
 private:
     void ShowFirstEntry(int panel);
+    void ShowEntryOnInfoPanel(const engine::Button& button);
     void ShowTip();
 };
 

@@ -17,6 +17,7 @@
 #include "game/foundation/TheEventManager.h"
 #include "game/progression/ButtonUpgrade.h"
 #include "game/services/TheSound.h"
+#include "game/ui/Refusal.h"
 #include "game/ui/TheUIManager.h"
 
 namespace game {
@@ -188,6 +189,10 @@ void MainCode_Upgrade::ButtonUpgrade() {
                                        static_cast<TheEnumManager::DIFFICUFT>(colour)) -
                                    data->GetTotalStarWasUsed(colour);
     if (spendable < upgrade.GetPriceStar()) {
+        if (buUpgrade) {
+            Refuse(buUpgrade->gameObject(), SOUND_IN_GAME::ui_can_not,
+                   "Not enough " + ToString(colour) + " stars");
+        }
         return;
     }
     TheSound::Play(SOUND_IN_GAME::ui_upgrade_upgrade);
@@ -200,8 +205,14 @@ void MainCode_Upgrade::ButtonUpgrade() {
 
 void MainCode_Upgrade::ButtonReset() {
     TheDataManager* data = TheDataManager::Instance();
-    if (!m_ButtonUpgrade || m_ButtonUpgrade->m_UpgradeData == nullptr || data == nullptr ||
-        !m_ButtonUpgrade->m_UpgradeData->isActived) {
+    if (!m_ButtonUpgrade || m_ButtonUpgrade->m_UpgradeData == nullptr || data == nullptr) {
+        return;
+    }
+    // Nothing to take back: the dimmed button says why.
+    if (!m_ButtonUpgrade->m_UpgradeData->isActived) {
+        if (buReset) {
+            Refuse(buReset->gameObject(), SOUND_IN_GAME::ui_can_not);
+        }
         return;
     }
     TheSound::Play(SOUND_IN_GAME::ui_upgrade_reset);

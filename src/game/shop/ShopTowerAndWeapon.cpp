@@ -30,10 +30,6 @@ bool Unlocked(const MyTowerData& tower) {
 
 }  // namespace
 
-std::string ShopTowerAndWeapon::UnlockLevelText(std::int32_t level) {
-    return "Unlocks at level " + std::to_string(level);
-}
-
 void ShopTowerAndWeapon::TRACK_TOWER::Init() {
     if (const TheDataManager* data = TheDataManager::Instance()) {
         m_MyTower = data->GetTowerData(eTower, TOWER_LEVEL::level_1);
@@ -45,7 +41,7 @@ void ShopTowerAndWeapon::TRACK_TOWER::Init() {
         txtTitle->SetText(m_MyTower->strName);
     }
     if (txtContent) {
-        txtContent->SetText(UnlockLevelText(m_MyTower->iLevelToUnlock));
+        txtContent->SetText(m_MyTower->UnlockText());
     }
     if (objReady) {
         objReady->SetActive(Unlocked(*m_MyTower));

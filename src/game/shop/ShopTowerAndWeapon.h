@@ -60,8 +60,6 @@ public:
     std::shared_ptr<MyTowerData> MY_TOWER_DATA;
     std::vector<TRACK_TOWER> LIST_TOWER;
 
-    static std::string UnlockLevelText(std::int32_t level);
-
     void ShowInfo();
     void BuyTowerWithGem();
     void CloseButtonBuytTower();

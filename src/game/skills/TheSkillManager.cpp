@@ -68,8 +68,11 @@ void TheSkillManager::Start() {
     RefreshIconsVisual();
 }
 
+// The board listens only while it is shown, so it reads the stock afresh each time it
+// opens: charges bought in the shop while it was closed show at once.
 void TheSkillManager::OnEnable() {
     TheEventManager::RegisterEvent(EventID::UPDATE_SKILL_BOARD, RefreshOnBoardEvent(this));
+    RefreshIconsVisual();
 }
 
 void TheSkillManager::OnDisable() {

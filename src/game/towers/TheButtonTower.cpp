@@ -19,6 +19,7 @@
 #include "game/services/TheSound.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/Tower.h"
+#include "game/ui/Refusal.h"
 #include "game/ui/animation/ButtonAnimation.h"
 #include "game/ui/animation/TweenAnimation.h"
 
@@ -130,7 +131,10 @@ void TheButtonTower::CONFIG_BUTTON::BuyTower() const {
         return;
     }
     if (!TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(eTowerKind)) {
-        TheSound::Play(SoundInGame::ui_click_back);
+        if (buButtonBuyTower) {
+            Refuse(buButtonBuyTower->gameObject(), SoundInGame::ui_click_back,
+                   _myTowerData.UnlockText());
+        }
         return;
     }
     const std::int32_t price = _myTowerData.iPriceToBuy;

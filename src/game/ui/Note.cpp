@@ -89,9 +89,7 @@ void Note::ButtonOk() {
             TheUIManager::HidePopup(PopupID::RewardedVideo);
             break;
         case NOTE::ResetGame:
-            if (TheDataManager* data = TheDataManager::Instance()) {
-                data->ResetGame();
-            }
+            StartOver();
             break;
         case NOTE::WatchAdsToGetFreeGem:
             if (TheAdsManager* ads = TheAdsManager::Instance()) {
@@ -105,6 +103,16 @@ void Note::ButtonOk() {
             break;
     }
     Hide();
+}
+
+// The menu comes through the same scene change as every other path, which also closes
+// the popups the reset was asked from.
+void Note::StartOver() {
+    TheDataManager* data = TheDataManager::Instance();
+    TheUIManager* ui = TheUIManager::Instance();
+    if (data != nullptr && data->ResetGame() && ui != nullptr) {
+        ui->LoadScene(TheEnumManager::SCENE::Menu, false);
+    }
 }
 
 void Note::Hide() {

@@ -59,6 +59,7 @@ protected:
 
 private:
     static void Hide();
+    static void StartOver();
     static void GiveFreeGems();
 };
 

@@ -9,15 +9,12 @@
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/ui/Loading.h"
-#include "game/ui/MailtoLink.h"
-#include "game/ui/Note.h"
-#include "game/ui/ThePopupManager.h"
 #include "game/services/TheFirebaseManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
 #include "game/services/TheSound.h"
 #include "game/ui/Loading.h"
 #include "game/ui/MailtoLink.h"
+#include "game/ui/Note.h"
 #include "game/ui/ThePopupManager.h"
 
 namespace game {
@@ -165,7 +162,7 @@ void TheUIManager::LoadLink(const std::string& _link) {
     } else if (_link == platform.LinkMoreGame) {
         ReportClick("more_game");
     }
-    engine::Application::OpenURL(_link);
+    OpenOrSayWhy(_link);
 }
 
 void TheUIManager::ReportEmail() {
@@ -181,7 +178,15 @@ void TheUIManager::Contact() {
 void TheUIManager::OpenEmail(const std::string& analyticsKey, const std::string& address,
                              const std::string& subject) {
     ReportClick(analyticsKey);
-    engine::Application::OpenURL(MailtoLink::Build(address, subject, kEmailBody));
+    OpenOrSayWhy(MailtoLink::Build(address, subject, kEmailBody));
+}
+
+// A machine without a browser opener would otherwise swallow the tap.
+void TheUIManager::OpenOrSayWhy(const std::string& link) {
+    if (!engine::Application::OpenURL(link)) {
+        TheSound::Play(SoundInGame::ui_can_not);
+        Note::ShowPopupNote(std::string(kLinkFailedText));
+    }
 }
 
 void TheUIManager::OpenLeaderboardUI() {

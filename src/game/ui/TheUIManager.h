@@ -48,6 +48,8 @@ public:
     static void HideAllPopup();
     static bool IsShowing(PopupID ePopup);
 
+    static constexpr const char* kLinkFailedText = "Could not open the link";
+
     static void LoadLink(const std::string& _link);
     static void ReportEmail();
     static void Contact();
@@ -70,6 +72,7 @@ protected:
 
 private:
     engine::Routine IeLoadScene(TheEnumManager::SCENE eScene);
+    static void OpenOrSayWhy(const std::string& link);
     static void OpenEmail(const std::string& analyticsKey, const std::string& address,
                           const std::string& subject);
     // The end-of-battle popup for the status the battle ended in.
