@@ -23,35 +23,35 @@ const char* KindWord(InputEvent::Kind kind) {
             return "move";
         case InputEvent::Kind::Key:
             return "key";
+        case InputEvent::Kind::FocusLost:
+            return "focus-lost";
     }
     return "down";
 }
 
+// Indexed by KeyCode.
+constexpr const char* kKeyWords[engine::kKeyCodeCount] = {
+    "Escape", "F3", "F11", "Space", "P", "F", "1", "2", "3", "4", "5", "6", "7",
+};
+
 const char* KeyWord(engine::KeyCode key) {
-    switch (key) {
-        case engine::KeyCode::Escape:
-            return "Escape";
-        case engine::KeyCode::F3:
-            return "F3";
-        case engine::KeyCode::F11:
-            return "F11";
-    }
-    return "Escape";
+    const auto index = static_cast<std::size_t>(key);
+    return index < engine::kKeyCodeCount ? kKeyWords[index] : kKeyWords[0];
 }
 
 std::optional<engine::KeyCode> KeyOf(const std::string& word) {
-    for (const engine::KeyCode key :
-         {engine::KeyCode::Escape, engine::KeyCode::F3, engine::KeyCode::F11}) {
-        if (word == KeyWord(key)) {
-            return key;
+    for (std::size_t key = 0; key < engine::kKeyCodeCount; ++key) {
+        if (word == kKeyWords[key]) {
+            return static_cast<engine::KeyCode>(key);
         }
     }
     return std::nullopt;
 }
 
 std::optional<InputEvent::Kind> KindOf(const std::string& word) {
-    for (const InputEvent::Kind kind : {InputEvent::Kind::Down, InputEvent::Kind::Up,
-                                        InputEvent::Kind::Move, InputEvent::Kind::Key}) {
+    for (const InputEvent::Kind kind :
+         {InputEvent::Kind::Down, InputEvent::Kind::Up, InputEvent::Kind::Move,
+          InputEvent::Kind::Key, InputEvent::Kind::FocusLost}) {
         if (word == KindWord(kind)) {
             return kind;
         }
@@ -109,7 +109,7 @@ std::string InputScript::ToText() const {
         out << e.frame << ' ' << KindWord(e.kind);
         if (e.kind == InputEvent::Kind::Key) {
             out << ' ' << KeyWord(e.key);
-        } else {
+        } else if (e.kind != InputEvent::Kind::FocusLost) {
             out << ' ' << Exact(e.at.x) << ' ' << Exact(e.at.y);
         }
         out << '\n';
@@ -195,7 +195,7 @@ std::optional<InputScript> InputScript::FromText(const std::string& text, std::s
             in >> kindWord;
             const std::optional<InputEvent::Kind> kind = KindOf(kindWord);
             if (!kind) {
-                return fail("unknown input '" + kindWord + "' (down, up, move or key)");
+                return fail("unknown input '" + kindWord + "' (down, up, move, key or focus-lost)");
             }
             e.kind = *kind;
             if (e.kind == InputEvent::Kind::Key) {
@@ -203,10 +203,12 @@ std::optional<InputScript> InputScript::FromText(const std::string& text, std::s
                 in >> keyWord;
                 const std::optional<engine::KeyCode> key = KeyOf(keyWord);
                 if (!key) {
-                    return fail("unknown key '" + keyWord + "' (Escape, F3 or F11)");
+                    return fail("unknown key '" + keyWord +
+                                "' (Escape, F3, F11, Space, P, F or 1 to 7)");
                 }
                 e.key = *key;
-            } else if (!ReadNumber(in, e.at.x) || !ReadNumber(in, e.at.y)) {
+            } else if (e.kind != InputEvent::Kind::FocusLost &&
+                       (!ReadNumber(in, e.at.x) || !ReadNumber(in, e.at.y))) {
                 return fail("a pointer input needs x and y");
             }
             script.events.push_back(e);

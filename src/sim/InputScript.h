@@ -13,9 +13,10 @@
 namespace sim {
 
 // One input of a battle: a press, release or drag of the pointer at a screen point
-// (1280x720 reference, y up), or a released key, in the frame it arrived.
+// (1280x720 reference, y up), a released key, or the window losing the focus (which
+// pauses the battle), in the frame it arrived.
 struct InputEvent {
-    enum class Kind { Down, Up, Move, Key };
+    enum class Kind { Down, Up, Move, Key, FocusLost };
     std::int64_t frame = 0;  // counted from the battle scene's first frame
     Kind kind = Kind::Down;
     engine::Vector2 at;
@@ -40,6 +41,7 @@ struct InputEvent {
 //   120 down 640.5 360
 //   121 up 640.5 360
 //   900 key Escape
+//   950 focus-lost
 //   end 24000
 struct InputScript {
     static constexpr int kFormatVersion = 1;

@@ -1,5 +1,7 @@
 #include "sim/ScriptPlatforms.h"
 
+#include <cstddef>
+
 namespace sim {
 
 void RecordingPlatform::StartCounting() {
@@ -25,8 +27,13 @@ void RecordingPlatform::PollInput(engine::InputState& input) {
     if (input.pointerReleased) {
         add(InputEvent::Kind::Up);
     }
-    if (input.escapeReleased) {
-        add(InputEvent::Kind::Key, engine::KeyCode::Escape);
+    for (std::size_t key = 0; key < engine::kKeyCodeCount; ++key) {
+        if (input.keysReleased.test(key)) {
+            add(InputEvent::Kind::Key, static_cast<engine::KeyCode>(key));
+        }
+    }
+    if (input.focusLost) {
+        add(InputEvent::Kind::FocusLost);
     }
     lastPosition_ = input.pointerPosition;
     ++frame_;
@@ -55,9 +62,10 @@ void ReplayPlatform::PollInput(engine::InputState& input) {
                 input.pointerReleased = true;
                 break;
             case InputEvent::Kind::Key:
-                input.escapeReleased = input.escapeReleased || e.key == engine::KeyCode::Escape;
-                input.f3Released = input.f3Released || e.key == engine::KeyCode::F3;
-                input.f11Released = input.f11Released || e.key == engine::KeyCode::F11;
+                input.ReleaseKey(e.key);
+                break;
+            case InputEvent::Kind::FocusLost:
+                input.focusLost = true;
                 break;
         }
     }

@@ -110,20 +110,17 @@ TEST_F(MenuFlowTest, ThePopupButtonsOpenTheShopTheGiftsAndTheSettings) {
     EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Setting));
 }
 
-TEST_F(MenuFlowTest, TheBackKeyShowsQuitAgainEvenWhenItIsOpen) {
+TEST_F(MenuFlowTest, TheBackKeyShowsQuitAndClosesItAgain) {
     engine::GameObject& watcher = engine::GameObject::Create("watcher");
     auto& counter = watcher.AddComponent<OpenCounter>();
     game::TheEventManager::RegisterEvent(game::EventID::OPEN_UI_POPUP,
                                          game::MakeHandler(&counter, &OpenCounter::OnOpen));
-    for (int press = 1; press <= 2; ++press) {
-        SCOPED_TRACE(press);
-        harness_.ClearSounds();
-        harness_.KeyUpEscape();
-        EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Quit));
-        EXPECT_EQ(harness_.soundsPlayed(), std::vector<std::string>{"Audio/ui_click_next"});
-        EXPECT_EQ(counter.opened, press);
-    }
-    harness_.Click(harness_.ButtonNamed("buBack"));
+    harness_.ClearSounds();
+    harness_.KeyUpEscape();
+    EXPECT_TRUE(TheUIManager::IsShowing(PopupID::Quit));
+    EXPECT_EQ(harness_.soundsPlayed(), std::vector<std::string>{"Audio/ui_click_next"});
+    EXPECT_EQ(counter.opened, 1);
+    harness_.KeyUpEscape();
     EXPECT_FALSE(TheUIManager::IsShowing(PopupID::Quit));
     EXPECT_FALSE(engine::Application::quitRequested());
 }

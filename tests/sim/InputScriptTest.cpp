@@ -23,7 +23,10 @@ TEST(InputScriptTest, WhatIsWrittenReadsBackExactly) {
     script.events = {{12, InputEvent::Kind::Down, {640.125f, 360.5f}},
                      {13, InputEvent::Kind::Move, {641.0f, 359.0f}},
                      {14, InputEvent::Kind::Up, {641.0f, 359.0f}},
-                     {90, InputEvent::Kind::Key, {}, engine::KeyCode::Escape}};
+                     {90, InputEvent::Kind::Key, {}, engine::KeyCode::Escape},
+                     {91, InputEvent::Kind::Key, {}, engine::KeyCode::Space},
+                     {92, InputEvent::Kind::Key, {}, engine::KeyCode::Digit7},
+                     {95, InputEvent::Kind::FocusLost, {}, engine::KeyCode::Escape}};
     script.endFrame = 600;
     std::string error;
     const auto back = InputScript::FromText(script.ToText(), error);

@@ -96,7 +96,16 @@ void Harness::Click(const engine::Button& button) {
 }
 
 void Harness::KeyUpEscape() {
-    platform_.QueueKeyUp(engine::KeyCode::Escape);
+    KeyUp(engine::KeyCode::Escape);
+}
+
+void Harness::KeyUp(engine::KeyCode key) {
+    platform_.QueueKeyUp(key);
+    Frames(1);
+}
+
+void Harness::LoseFocus() {
+    platform_.QueueFocus(false);
     Frames(1);
 }
 

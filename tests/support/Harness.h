@@ -79,6 +79,10 @@ public:
     // The button on the object of that name; fails the test and throws when there is none.
     engine::Button& ButtonNamed(const std::string& name, bool includeInactive = false) const;
     void KeyUpEscape();
+    // A key pressed and released, seen in the next frame.
+    void KeyUp(engine::KeyCode key);
+    // Another window takes the keyboard focus.
+    void LoseFocus();
 
     const std::vector<LogLine>& logLines() const { return log_; }
     bool Logged(const std::string& text) const;

@@ -19,16 +19,13 @@ Vector2 Input::mousePosition() {
 }
 
 bool Input::GetKeyUp(KeyCode key) {
-    const InputState& in = Runtime::Current().input();
-    switch (key) {
-        case KeyCode::Escape:
-            return in.escapeReleased;
-        case KeyCode::F3:
-            return in.f3Released;
-        case KeyCode::F11:
-            return in.f11Released;
-    }
-    return false;
+    return Runtime::Current().input().KeyReleased(key);
+}
+bool Input::FocusLost() {
+    return Runtime::Current().input().focusLost;
+}
+bool Input::FocusGained() {
+    return Runtime::Current().input().focusGained;
 }
 
 }  // namespace engine

@@ -1,10 +1,29 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
+
 #include "engine/core/Math.h"
 
 namespace engine {
 
-enum class KeyCode { Escape, F3, F11 };
+// New keys go at the end: input scripts name keys, and the bit set is indexed by them.
+enum class KeyCode {
+    Escape,
+    F3,
+    F11,
+    Space,
+    P,
+    F,
+    Digit1,
+    Digit2,
+    Digit3,
+    Digit4,
+    Digit5,
+    Digit6,
+    Digit7
+};
+inline constexpr std::size_t kKeyCodeCount = static_cast<std::size_t>(KeyCode::Digit7) + 1;
 
 // What the platform saw since the last frame. Positions are in the 1280×720
 // reference screen space, origin at the lower-left corner, y up.
@@ -13,14 +32,20 @@ struct InputState {
     bool pointerHeld = false;      // is down now
     bool pointerReleased = false;  // went up this frame
     Vector2 pointerPosition;
-    bool escapeReleased = false;
-    bool f3Released = false;
-    bool f11Released = false;
+    // Keys released this frame.
+    std::bitset<kKeyCodeCount> keysReleased;
+    // The window lost or regained the keyboard focus this frame.
+    bool focusLost = false;
+    bool focusGained = false;
+
+    void ReleaseKey(KeyCode key) { keysReleased.set(static_cast<std::size_t>(key)); }
+    bool KeyReleased(KeyCode key) const { return keysReleased.test(static_cast<std::size_t>(key)); }
 
     // Clears the one-frame edges, keeping the held state and position.
     void BeginFrame() {
         pointerPressed = pointerReleased = false;
-        escapeReleased = f3Released = f11Released = false;
+        keysReleased.reset();
+        focusLost = focusGained = false;
     }
 };
 
@@ -32,6 +57,9 @@ public:
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition();
     static bool GetKeyUp(KeyCode key);
+    // The window lost (or regained) the focus this frame: another window took the keyboard.
+    static bool FocusLost();
+    static bool FocusGained();
 };
 
 }  // namespace engine

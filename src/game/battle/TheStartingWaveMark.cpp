@@ -53,7 +53,7 @@ void TheStartingWaveMark::OnDisable() {
     }
 }
 
-void TheStartingWaveMark::OnMouseDown() {
+void TheStartingWaveMark::CallWave() {
     TheEventManager::PostEvent(EventID::TOUCH_WAVE_MARK);
     TheLevel* level = TheLevel::Instance();
     if (level == nullptr) {

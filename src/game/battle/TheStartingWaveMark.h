@@ -30,13 +30,15 @@ public:
     void Init();
     // The first wave waits for a tap; later waves count down by themselves.
     void StartCount();
+    // What a tap on the mark does: calls the wave at once; from wave 2 on that pays the
+    // early-call bonus.
+    void CallWave();
 
 protected:
     void OnEnable() override;
     void Update() override;
     void OnDisable() override;
-    // Calls the wave at once; from wave 2 on that pays the early-call bonus.
-    void OnMouseDown() override;
+    void OnMouseDown() override { CallWave(); }
 
 private:
     void GiveEarlyCallBonus(std::int32_t bonus);

@@ -10,6 +10,7 @@
 #include "game/checkin/CheckIn.h"
 #include "game/checkin/CheckInOffer.h"
 #include "game/checkin/CheckIn_ButtonDay.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/UiWidgets.h"
 #include "game/ui/animation/ButtonAnimation.h"
@@ -139,6 +140,7 @@ void CheckInScreen::Build(GameObject& screen) {
     checkIn.buBack = ui_widgets::AddButton(
         frame, "buBack", {kFrameSize.x / 2.0f - 20.0f, kFrameSize.y / 2.0f - 20.0f}, {84.0f, 84.0f},
         "button_close", "", [] {});
+    BackKeyButton::Mark(*checkIn.buBack);
     OfferTheGiftToTheMenu();
 }
 

@@ -27,6 +27,7 @@
 #include "game/encyclopedia/SkillInfo.h"
 #include "game/encyclopedia/TowerInfo.h"
 #include "game/foundation/EnumNames.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/SceneFrame.h"
 #include "game/ui/UiWidgets.h"
 
@@ -280,6 +281,7 @@ void BuildEncyclopedia() {
     main.buBack =
         &ui_widgets::AddButton(canvas, "buBack", {-530.0f, 300.0f}, {190.0f, 70.0f}, "button_red",
                                "Back", [] { /* bound by the controller */ });
+    BackKeyButton::Mark(*main.buBack);
     for (std::size_t i = 0; i < kTabLabels.size(); ++i) {
         main.LIST_BUTTON_GROUP.emplace_back(&AddTab(canvas, i));
     }

@@ -8,12 +8,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/hud/BattleKeys.h"
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/HudLayout.h"
 #include "game/hud/TheBoardInfo.h"
 #include "game/hud/UIGameplay.h"
 #include "game/skills/SkillBoardBuilder.h"
 #include "game/skills/TheSkillManager.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
 #include "game/ui/animation/ButtonAnimation.h"
@@ -138,9 +140,10 @@ UIGameplay& HudBuilder::Build(GameObject& hudCanvas) {
     AddBoard(hudCanvas, BOARD_INFO::WaveBoard, hud_layout::kWaveBoard, "");
     BuildTowerPanel(hudCanvas);
 
-    AddCornerButton(hudCanvas, "buSetting", hud_layout::kSettingsButton, "icon_settings")
-        .onClick()
-        .AddListener([] { TheUIManager::ShowPopup(PopupID::Setting); });
+    engine::Button& pause =
+        AddCornerButton(hudCanvas, "buSetting", hud_layout::kSettingsButton, "icon_settings");
+    pause.onClick().AddListener([] { TheUIManager::ShowPopup(PopupID::Setting); });
+    BackKeyButton::Mark(pause);
     buFaster = AddCornerButton(hudCanvas, "buFaster", hud_layout::kFasterButton,
                                UIGameplay::kNormalSprite);
 
@@ -158,6 +161,9 @@ UIGameplay& HudBuilder::Build(GameObject& hudCanvas) {
     // board's shown place: the overlay's start closes the board.
     auto& overlay = root.AddComponent<UIGameplay>();
     overlay.buFaster = buFaster;
+    auto& keys = root.AddComponent<BattleKeys>();
+    keys.buPause = pause;
+    keys.buFaster = buFaster;
     overlay.objBoardSkill = objBoardSkill;
     overlay.objLastWave = banner;
     return overlay;

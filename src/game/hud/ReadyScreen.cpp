@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hud/Ready.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/UiWidgets.h"
 #include "game/ui/animation/ButtonAnimation.h"
@@ -87,6 +88,7 @@ void ReadyScreen::Build(GameObject& screen) {
     ready.buBack = ui_widgets::AddButton(panel, "ReadyClose",
                                          {kPanelSize.x / 2.0f - 30.0f, kPanelSize.y / 2.0f - 30.0f},
                                          {64.0f, 64.0f}, "button_close", "", [] {});
+    BackKeyButton::Mark(*ready.buBack);
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/scenes/MainCode_EndGame.h"
 #include "game/scenes/MenuScene.h"
 #include "game/scenes/UpgradeScene.h"
+#include "game/screens/BackKey.h"
 #include "game/screens/HouseAdProvider.h"
 #include "game/screens/RewardedVideo.h"
 #include "game/services/AdsManager.h"
@@ -59,6 +60,7 @@ void CreatePersistentManagers() {
     engine::GameObject::Create("TheSound").AddComponent<TheSound>();
     engine::GameObject::Create("TheCheckInGiftManager").AddComponent<TheCheckInGiftManager>();
     engine::GameObject::Create("TheAdsManager").AddComponent<TheAdsManager>();
+    engine::GameObject::Create("BackKey").AddComponent<BackKey>();
     // Started now, after the platform profile that names its provider: a provider
     // takes a moment to become ready.
     AdsManager::HouseProvider() = [] { return std::make_unique<HouseAdProvider>(); };

@@ -21,6 +21,7 @@
 #include "game/progression/ButtonLevel.h"
 #include "game/progression/LevelMapLayout.h"
 #include "game/progression/MainCode_LevelSelection.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/UiWidgets.h"
 #include "game/ui/animation/Pulse.h"
@@ -188,6 +189,7 @@ void BuildLevelSelection() {
     main.GroupButtonLevel = &group;
     main.m_ScrollRectLevel = &scroll;
     main.buBack = &back;
+    BackKeyButton::Mark(back);
     main.txtTotalStar = &total;
     main.txtLevelsWon = &won;
     main.LIST_SPRITE_OF_BUTTON_LEVEL = {"level_button_new", "level_button_normal",

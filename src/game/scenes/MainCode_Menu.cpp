@@ -1,7 +1,6 @@
 #include "game/scenes/MainCode_Menu.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
@@ -11,10 +10,6 @@
 #include "game/config/TheDataManager.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/foundation/TheEventManager.h"
-#include "game/screens/HouseAdCard.h"
-#include "game/ui/Loading.h"
-#include "game/ui/ThePopupManager.h"
-#include "game/ui/TheUIManager.h"
 #include "game/services/TheGooglePlayServicesManager.h"
 #include "game/ui/Loading.h"
 #include "game/ui/ThePopupManager.h"
@@ -75,12 +70,6 @@ void MainCode_Menu::OnEnable() {
 void MainCode_Menu::OnDisable() {
     TheEventManager::RemoveEvent(EventID::OPEN_UI_POPUP,
                                  MakeHandler(this, &MainCode_Menu::OnPopup));
-}
-
-void MainCode_Menu::Update() {
-    if (engine::Input::GetKeyUp(engine::KeyCode::Escape) && !HouseAdCard::HoldsTheBackKey()) {
-        TheUIManager::ShowPopup(PopupID::Quit);
-    }
 }
 
 void MainCode_Menu::OnPopup() {

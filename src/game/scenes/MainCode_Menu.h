@@ -16,9 +16,9 @@ class Camera;
 
 namespace game {
 
-// The controller of the scene "Menu": its buttons, the back key (which asks before
-// quitting), the automatic offer of the daily gift, and the feed of opened popups into
-// the popup layer's access sequence.
+// The controller of the scene "Menu": its buttons, the automatic offer of the daily
+// gift, and the feed of opened popups into the popup layer's access sequence. (The back
+// key, which asks before quitting here, is BackKey's.)
 class MainCode_Menu : public engine::Component {
 public:
     static constexpr int kTargetFrameRate = 60;
@@ -48,7 +48,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -21,6 +21,7 @@
 #include "game/hud/TheBoardInfo.h"
 #include "game/progression/ButtonUpgrade.h"
 #include "game/progression/MainCode_Upgrade.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/SceneFrame.h"
 #include "game/ui/UiWidgets.h"
 
@@ -295,6 +296,7 @@ void BuildUpgrade() {
     main.buBack =
         &ui_widgets::AddButton(canvas, "buBack", {-530.0f, 300.0f}, {190.0f, 70.0f}, "button_red",
                                "Back", [] { /* bound by the controller */ });
+    BackKeyButton::Mark(*main.buBack);
     BuildPanel(canvas, main);
     main.bgColorNormal = engine::Color::FromRGBA8(236, 240, 246);
     main.bgColorHard = engine::Color::FromRGBA8(110, 170, 240);

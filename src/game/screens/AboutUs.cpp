@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/config/ThePlatformManager.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/Note.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/ThePopupManager.h"
@@ -40,6 +41,7 @@ void AboutUs::BuildScreen(engine::GameObject& screen) {
                 popups->Hide(PopupID::AboutUs);
             }
         });
+    BackKeyButton::Mark(*about.buBack);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/TheAdsManager.h"
 #include "game/ui/TheUIManager.h"
@@ -24,6 +25,7 @@ void Quit::BuildScreen(engine::GameObject& screen) {
     quit.buBack =
         ui_widgets::AddButton(frame, "buBack", {-140.0f, -130.0f}, kButtonSize, "button_red", "No",
                               [] { TheUIManager::HidePopup(PopupID::Quit); });
+    BackKeyButton::Mark(*quit.buBack);
     quit.buOk = ui_widgets::AddButton(frame, "buOk", {140.0f, -130.0f}, kButtonSize, "button_green",
                                       "Yes", [self] {
                                           if (self) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/services/TheSound.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/TheAdsManager.h"
 #include "game/ui/TheUIManager.h"
@@ -51,6 +52,7 @@ void RewardedVideo::BuildScreen(engine::GameObject& screen) {
     popup.buBack = ui_widgets::AddButton(
         frame, "buBack", {PopupFrame::kWidth / 2.0f - 20.0f, PopupFrame::kHeight / 2.0f - 20.0f},
         {84.0f, 84.0f}, "button_close", "", [] {});
+    BackKeyButton::Mark(*popup.buBack);
     std::array<engine::Ref<engine::Button>*, 3> slots{
         &popup.buWatchAds_track1, &popup.buWatchAds_track2, &popup.buWatchAds_track3};
     for (std::size_t i = 0; i < kPacks.size(); ++i) {

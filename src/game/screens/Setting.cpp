@@ -13,6 +13,7 @@
 #include "game/config/ThePlatformManager.h"
 #include "game/services/TheMusic.h"
 #include "game/services/TheSound.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/TheAdsManager.h"
 #include "game/ui/TheUIManager.h"
@@ -34,6 +35,10 @@ constexpr float kLinkRow = 25.0f;
 constexpr float kWayRow = -80.0f;
 constexpr float kHelpRow = -163.0f;
 constexpr engine::Vector2 kHelpSize{250.0f, 56.0f};
+// The slide tutorial on the left of its row, the keyboard's keys on the right.
+constexpr float kHelpX = 140.0f;
+constexpr engine::Vector2 kKeysSize{300.0f, 66.0f};
+constexpr const char* kKeysText = "Keys: Esc back, P pause,\nF speed, Space next wave,\n1-7 build";
 
 void GoTo(SCENE scene) {
     if (TheUIManager* ui = TheUIManager::Instance()) {
@@ -110,12 +115,14 @@ void Setting::BuildScreen(engine::GameObject& screen) {
                                     [] { TheUIManager::ShowPopup(ShopPanel::PowerUps); });
 
     setting.buHowToPlay =
-        ui_widgets::AddButton(frame, "buHowToPlay", {0.0f, kHelpRow}, kHelpSize, "button_green",
+        ui_widgets::AddButton(frame, "buHowToPlay", {-kHelpX, kHelpRow}, kHelpSize, "button_green",
                               "How to play", [] { TheUIManager::ShowPopup(PopupID::Tutorial); });
+    ui_widgets::AddInkLabel(frame, "txtKeys", {kHelpX, kHelpRow}, kKeysSize, kKeysText, 16);
 
     setting.buBack = ui_widgets::AddButton(
         frame, "buBack", {PopupFrame::kWidth / 2.0f - 20.0f, PopupFrame::kHeight / 2.0f - 20.0f},
         {84.0f, 84.0f}, "button_close", "", [] { TheUIManager::HidePopup(PopupID::Setting); });
+    BackKeyButton::Mark(*setting.buBack);
 }
 
 void Setting::OnEnable() {

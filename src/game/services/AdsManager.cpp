@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Input.h"
 #include "engine/core/Ref.h"
 #include "game/config/ThePlatformManager.h"
 #include "game/services/NoAdProvider.h"
@@ -55,6 +56,12 @@ void AdsManager::StartProvider() {
 }
 
 void AdsManager::Update() {
+    // The window's focus stands for the application's pause that a phone reports.
+    if (engine::Input::FocusLost()) {
+        OnApplicationPause(true);
+    } else if (engine::Input::FocusGained()) {
+        OnApplicationPause(false);
+    }
     provider_->notices().DeliverPosted();
 }
 

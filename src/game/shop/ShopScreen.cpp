@@ -13,6 +13,7 @@
 #include "game/shop/ShopCoin.h"
 #include "game/shop/ShopItems.h"
 #include "game/shop/ShopTowerAndWeapon.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/UiWidgets.h"
 #include "game/ui/animation/ButtonAnimation.h"
@@ -171,6 +172,7 @@ void BuildPurchaseBoard(GameObject& page, ShopTowerAndWeapon& towers) {
         AddPriceButton(panel, "buBuyTowerWithGem", {0.0f, -95.0f}, {220.0f, 72.0f});
     towers.buClose = ui_widgets::AddButton(panel, "buClose", {205.0f, 140.0f}, {62.0f, 64.0f},
                                            "button_close", "", [] {});
+    BackKeyButton::Mark(*towers.buClose);
     towers.objScreenBuy = board;
     board.SetActive(false);
 }
@@ -226,6 +228,7 @@ void ShopScreen::Build(GameObject& screen) {
     shop.buBack = ui_widgets::AddButton(frame, "buBack",
                                         {kFrameSize.x / 2.0f - 20.0f, kFrameSize.y / 2.0f - 20.0f},
                                         {84.0f, 84.0f}, "button_close", "", [] {});
+    BackKeyButton::Mark(*shop.buBack);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/services/TheSound.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/PopupFrame.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
@@ -57,6 +58,7 @@ void Tutorial::BuildScreen(engine::GameObject& screen) {
                                              "button_arrow_right", "", [] {});
     tutorial.buDone =
         ui_widgets::AddButton(frame, "buDone", kDoneAt, kDoneSize, "button_green", "Done", [] {});
+    BackKeyButton::Mark(*tutorial.buDone);
 }
 
 void Tutorial::Start() {

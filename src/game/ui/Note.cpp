@@ -1,4 +1,5 @@
 #include "game/ui/Note.h"
+#include "game/ui/BackKeyButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -30,6 +31,7 @@ void Note::BuildScreen(engine::GameObject& screen) {
     const engine::Ref<Note> self(note);
     note.buBack = ui_widgets::AddButton(frame, "buBack", {-140.0f, -130.0f}, kButtonSize,
                                         "button_red", "Close", [] { Hide(); });
+    BackKeyButton::Mark(*note.buBack);
     note.buOk = ui_widgets::AddButton(frame, "buOk", {140.0f, -130.0f}, kButtonSize, "button_green",
                                       "OK", [self] {
                                           if (self) {

@@ -1,7 +1,9 @@
 #include "game/ui/PopupFrame.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ui/BackKeyButton.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
@@ -31,14 +33,16 @@ engine::GameObject& PopupFrame::Build(engine::GameObject& screen, const std::str
 void PopupFrame::AddCloseButton(engine::GameObject& frame, PopupID popup) {
     // AboutUs and CheckIn are closed from the menu's own flow, which tells nobody.
     const bool silent = popup == PopupID::AboutUs || popup == PopupID::CheckIn;
-    ui_widgets::AddButton(frame, "buClose", {kWidth / 2.0f - 20.0f, kHeight / 2.0f - 20.0f},
-                          {84.0f, 84.0f}, "button_close", "", [popup, silent] {
-                              if (!silent) {
-                                  TheUIManager::HidePopup(popup);
-                              } else if (ThePopupManager* popups = ThePopupManager::Instance()) {
-                                  popups->Hide(popup);
-                              }
-                          });
+    engine::Button& close = ui_widgets::AddButton(
+        frame, "buClose", {kWidth / 2.0f - 20.0f, kHeight / 2.0f - 20.0f}, {84.0f, 84.0f},
+        "button_close", "", [popup, silent] {
+            if (!silent) {
+                TheUIManager::HidePopup(popup);
+            } else if (ThePopupManager* popups = ThePopupManager::Instance()) {
+                popups->Hide(popup);
+            }
+        });
+    BackKeyButton::Mark(close);
 }
 
 void PopupFrame::BuildPlain(engine::GameObject& screen, PopupID popup) {

@@ -124,6 +124,19 @@ bool ThePopupManager::IsShowing() const {
     });
 }
 
+engine::GameObject* ThePopupManager::TopScreen() const {
+    engine::GameObject* top = nullptr;
+    for (const POP_UP_ELEMENT& element : LIST_POPUP) {
+        engine::GameObject* screen = element.objScreen.get();
+        if (screen != nullptr && screen->activeInHierarchy() &&
+            (top == nullptr ||
+             screen->transform().GetSiblingIndex() > top->transform().GetSiblingIndex())) {
+            top = screen;
+        }
+    }
+    return top;
+}
+
 bool ThePopupManager::IsShowing(POP_UP epopup) const {
     const engine::GameObject* screen = GetPopUp(epopup);
     return screen != nullptr && screen->activeInHierarchy();

@@ -57,6 +57,8 @@ public:
     void HideAll();
     bool IsShowing() const;
     bool IsShowing(POP_UP epopup) const;
+    // The open popup drawn in front (the last shown); null when none is open.
+    engine::GameObject* TopScreen() const;
     void SetCameraForPopupCanvas(engine::Camera& camera);
 
     // The access sequence: popups opened in the menu, in this order, open AboutUs

@@ -16,6 +16,9 @@ void HeadlessPlatform::QueuePointerMove(Vector2 screen) {
 void HeadlessPlatform::QueueKeyUp(KeyCode key) {
     events_.push_back({Event::Kind::KeyUp, {}, key});
 }
+void HeadlessPlatform::QueueFocus(bool gained) {
+    events_.push_back({gained ? Event::Kind::FocusGained : Event::Kind::FocusLost, {}});
+}
 
 // One queued event per frame, so a press and its release land in different
 // frames as they would from a real hand.
@@ -39,13 +42,13 @@ void HeadlessPlatform::PollInput(InputState& input) {
             input.pointerPosition = e.position;
             break;
         case Event::Kind::KeyUp:
-            if (e.key == KeyCode::Escape) {
-                input.escapeReleased = true;
-            } else if (e.key == KeyCode::F3) {
-                input.f3Released = true;
-            } else {
-                input.f11Released = true;
-            }
+            input.ReleaseKey(e.key);
+            break;
+        case Event::Kind::FocusLost:
+            input.focusLost = true;
+            break;
+        case Event::Kind::FocusGained:
+            input.focusGained = true;
             break;
     }
 }

@@ -29,10 +29,12 @@ public:
     void QueuePointerUp(Vector2 screen);
     void QueuePointerMove(Vector2 screen);
     void QueueKeyUp(KeyCode key);
+    // The window losing (or regaining) the keyboard focus, as another window takes it.
+    void QueueFocus(bool gained);
 
 private:
     struct Event {
-        enum class Kind { Down, Up, Move, KeyUp } kind;
+        enum class Kind { Down, Up, Move, KeyUp, FocusLost, FocusGained } kind;
         Vector2 position;
         KeyCode key = KeyCode::Escape;
     };

@@ -2,12 +2,45 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <utility>
 
 #include "engine/io/Application.h"
 #include "engine/platform/sdl/SdlWindow.h"
 
 namespace engine {
+
+namespace {
+
+// The number row and the keypad both buy cards.
+std::optional<KeyCode> KeyOf(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_F3:
+            return KeyCode::F3;
+        case SDLK_F11:
+            return KeyCode::F11;
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_p:
+            return KeyCode::P;
+        case SDLK_f:
+            return KeyCode::F;
+        default:
+            break;
+    }
+    if (key >= SDLK_1 && key <= SDLK_7) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit1) + (key - SDLK_1));
+    }
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_7) {
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Digit1) + (key - SDLK_KP_1));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void SdlInput::Poll(InputState& input) {
     SDL_Event event;
@@ -28,9 +61,9 @@ void SdlInput::Poll(InputState& input) {
         // Only motion after the last edge is kept, so it waits for the edges to drain.
         input.pointerPosition = *std::exchange(moved_, std::nullopt);
     }
-    input.escapeReleased = std::exchange(escapeReleased_, false);
-    input.f3Released = std::exchange(f3Released_, false);
-    input.f11Released = std::exchange(f11Released_, false);
+    input.keysReleased = std::exchange(keysReleased_, {});
+    input.focusLost = std::exchange(focusLost_, false);
+    input.focusGained = std::exchange(focusGained_, false);
 }
 
 void SdlInput::PushEdge(bool down, Vector2 position) {
@@ -77,19 +110,15 @@ void SdlInput::Handle(const SDL_Event& event) {
             break;
         }
         case SDL_KEYUP:
-            switch (event.key.keysym.sym) {
-                case SDLK_ESCAPE:
-                case SDLK_AC_BACK:
-                    escapeReleased_ = true;
-                    break;
-                case SDLK_F3:
-                    f3Released_ = true;
-                    break;
-                case SDLK_F11:
-                    f11Released_ = true;
-                    break;
-                default:
-                    break;
+            if (const std::optional<KeyCode> key = KeyOf(event.key.keysym.sym)) {
+                keysReleased_.set(static_cast<std::size_t>(*key));
+            }
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                focusLost_ = true;
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                focusGained_ = true;
             }
             break;
         default:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -14,8 +15,8 @@ class SdlWindow;
 
 // Turns SDL's events into the engine's frame input: mouse button 0 and the first
 // finger on a touch screen are the one pointer, Escape (or a phone's back key),
-// F3 and F11 are reported on release, and closing the window asks the
-// application to quit.
+// F3, F11 and the battle's keys are reported on release, so are the window's focus
+// changes, and closing the window asks the application to quit.
 class SdlInput {
 public:
     explicit SdlInput(const SdlWindow& window) : window_(window) {}
@@ -38,9 +39,9 @@ private:
     std::optional<Vector2> moved_;
     // The finger that is the pointer while it touches; others are ignored.
     std::optional<std::int64_t> finger_;
-    bool escapeReleased_ = false;
-    bool f3Released_ = false;
-    bool f11Released_ = false;
+    std::bitset<kKeyCodeCount> keysReleased_;
+    bool focusLost_ = false;
+    bool focusGained_ = false;
 };
 
 }  // namespace engine

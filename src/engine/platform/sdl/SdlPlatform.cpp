@@ -59,10 +59,10 @@ void SdlPlatform::PollInput(InputState& input) {
         window_->Present();
     }
     input_->Poll(input);
-    if (input.f11Released) {
+    if (input.KeyReleased(KeyCode::F11)) {
         window_->ToggleFullscreen();
     }
-    if (input.f3Released) {
+    if (input.KeyReleased(KeyCode::F3)) {
         overlay_->Toggle();
     }
 }
