@@ -23,13 +23,15 @@ protected:
     void SetUp() override {
         engine::Debug::SetCapture(
             [this](engine::LogLevel, const std::string& text) { log_.push_back(text); });
-        ASSERT_TRUE(TheEncryptionManager::SetKeyForEncryption(kTestKey));
+        UseKey(kTestKey);
     }
     void TearDown() override {
         unsetenv("VELMORA_SAVE_KEY");
-        TheEncryptionManager::ReloadKeyForEncryption();
         engine::Debug::SetCapture(nullptr);
     }
+
+    // The passphrase is read from the environment on each use.
+    static void UseKey(const char* passphrase) { setenv("VELMORA_SAVE_KEY", passphrase, 1); }
 
     static std::string Encrypt(std::string_view text) {
         std::optional<std::string> cipherText = TheEncryptionManager::EncryptData(text);
@@ -111,7 +113,7 @@ TEST_F(EncryptionTest, DamagedTextFailsWithoutPartialText) {
         {"last block only", "EPZAGj7vH4CnRLOLLHr8KA==", DecryptError::InvalidPadding},
     };
     // The last case deciphers a padding block with the wrong key...
-    ASSERT_TRUE(TheEncryptionManager::SetKeyForEncryption(kOtherKey));
+    UseKey(kOtherKey);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ErrorOf(TheEncryptionManager::DecryptData(c.text)), c.error);
@@ -120,7 +122,7 @@ TEST_F(EncryptionTest, DamagedTextFailsWithoutPartialText) {
 
 TEST_F(EncryptionTest, AnotherPassphraseCannotReadTheText) {
     const std::string cipherText = Encrypt("<ThePlayerData><iPlayerGem>80</iPlayerGem>");
-    ASSERT_TRUE(TheEncryptionManager::SetKeyForEncryption(kOtherKey));
+    UseKey(kOtherKey);
     const auto error = ErrorOf(TheEncryptionManager::DecryptData(cipherText));
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(*error == DecryptError::InvalidPadding || *error == DecryptError::InvalidUtf8);
@@ -143,30 +145,23 @@ TEST_F(EncryptionTest, BuiltInPassphraseIs21LowerCaseLettersAndDigits) {
 }
 
 TEST_F(EncryptionTest, EnvironmentOverridesThePassphrase) {
-    setenv("VELMORA_SAVE_KEY", "a-key-from-the-environment", 1);
-    TheEncryptionManager::ReloadKeyForEncryption();
+    UseKey("a-key-from-the-environment");
     EXPECT_EQ(TheEncryptionManager::KEY_FOR_ENCRYPTION(), "a-key-from-the-environment");
 
     unsetenv("VELMORA_SAVE_KEY");
-    TheEncryptionManager::ReloadKeyForEncryption();
     EXPECT_EQ(TheEncryptionManager::KEY_FOR_ENCRYPTION(),
               TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
     EXPECT_TRUE(log_.empty());
 }
 
 TEST_F(EncryptionTest, ShortPassphraseIsRefusedInTheLog) {
-    setenv("VELMORA_SAVE_KEY", "fifteen-bytes!!", 1);
-    TheEncryptionManager::ReloadKeyForEncryption();
+    UseKey("fifteen-bytes!!");
     EXPECT_EQ(TheEncryptionManager::KEY_FOR_ENCRYPTION(),
               TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
     ASSERT_EQ(log_.size(), 1u);
     EXPECT_NE(log_[0].find("VELMORA_SAVE_KEY is shorter than 16 bytes"), std::string::npos);
     EXPECT_EQ(log_[0].find("fifteen-bytes"), std::string::npos) << "the key must not be logged";
-
-    EXPECT_FALSE(TheEncryptionManager::SetKeyForEncryption("short"));
-    EXPECT_EQ(TheEncryptionManager::KEY_FOR_ENCRYPTION(),
-              TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
-    EXPECT_EQ(log_.size(), 2u);
+    EXPECT_TRUE(TheEncryptionManager::KeyProblem().has_value());
 }
 
 }  // namespace

@@ -368,10 +368,10 @@ TEST_F(PlayerDataFileTest, DamagedFileIsKeptBesideAndDefaultsAreReturned) {
     };
     std::string otherKey;
     {
-        const std::string savedKey = TheEncryptionManager::KEY_FOR_ENCRYPTION();
-        ASSERT_TRUE(TheEncryptionManager::SetKeyForEncryption("a different passphrase"));
+        // The passphrase is read from the environment on each use.
+        setenv("VELMORA_SAVE_KEY", "a different passphrase", 1);
         otherKey = enciphered(*PlayerDataXml::ToXml(FullRecord()).xml);
-        ASSERT_TRUE(TheEncryptionManager::SetKeyForEncryption(savedKey));
+        unsetenv("VELMORA_SAVE_KEY");
     }
     struct Case {
         const char* name;

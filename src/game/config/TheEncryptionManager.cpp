@@ -19,25 +19,6 @@ constexpr const char* kKeyVariable = "VELMORA_SAVE_KEY";
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-// The game and the tools refuse a bad setting before any file is touched; a caller that
-// did not ask still gets the built-in key, and the log says why.
-std::string ConfiguredKey() {
-    if (const std::optional<std::string> problem = TheEncryptionManager::KeyProblem()) {
-        engine::Debug::LogError(*problem + "; the built-in save passphrase is used");
-        return std::string(TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
-    }
-    const char* fromEnvironment = std::getenv(kKeyVariable);
-    if (fromEnvironment == nullptr || *fromEnvironment == '\0') {
-        return std::string(TheEncryptionManager::DEFAULT_KEY_FOR_ENCRYPTION);
-    }
-    return fromEnvironment;
-}
-
-std::string& CurrentKey() {
-    static std::string key = ConfiguredKey();
-    return key;
-}
-
 }  // namespace
 
 std::optional<std::string> TheEncryptionManager::KeyProblem() {
@@ -58,7 +39,7 @@ namespace {
 CipherContext MakeCipher(bool encrypt) {
     CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     std::array<unsigned char, TheEncryptionManager::kKeyBytes> key{};
-    const std::string& passphrase = TheEncryptionManager::KEY_FOR_ENCRYPTION();
+    const std::string passphrase = TheEncryptionManager::KEY_FOR_ENCRYPTION();
     std::copy_n(passphrase.begin(), key.size(), key.begin());
     if (context == nullptr || EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr,
                                                 key.data(), nullptr, encrypt ? 1 : 0) != 1) {
@@ -128,22 +109,18 @@ std::string EncodeBase64(std::string_view bytes) {
 
 }  // namespace
 
-const std::string& TheEncryptionManager::KEY_FOR_ENCRYPTION() {
-    return CurrentKey();
-}
-
-bool TheEncryptionManager::SetKeyForEncryption(std::string passphrase) {
-    if (passphrase.size() < kKeyBytes) {
-        engine::Debug::LogError(
-            "The save passphrase must be at least 16 bytes long; the current one is kept");
-        return false;
+// The game and the tools refuse a bad setting before any file is touched; a caller that
+// did not ask still gets the built-in key, and the log says why.
+std::string TheEncryptionManager::KEY_FOR_ENCRYPTION() {
+    if (const std::optional<std::string> problem = KeyProblem()) {
+        engine::Debug::LogError(*problem + "; the built-in save passphrase is used");
+        return std::string(DEFAULT_KEY_FOR_ENCRYPTION);
     }
-    CurrentKey() = std::move(passphrase);
-    return true;
-}
-
-void TheEncryptionManager::ReloadKeyForEncryption() {
-    CurrentKey() = ConfiguredKey();
+    const char* fromEnvironment = std::getenv(kKeyVariable);
+    if (fromEnvironment == nullptr || *fromEnvironment == '\0') {
+        return std::string(DEFAULT_KEY_FOR_ENCRYPTION);
+    }
+    return fromEnvironment;
 }
 
 std::optional<std::string> TheEncryptionManager::EncryptData(std::string_view toEncrypt) {

@@ -16,18 +16,14 @@ public:
     // The deciphered text, or why there is none. Never partial text.
     using DecryptResult = std::variant<std::string, DecryptError>;
 
-    // The passphrase, read once on first use: VELMORA_SAVE_KEY when it is set and at least
-    // 16 bytes long, else the built-in default (a shorter override is refused in the log).
-    static const std::string& KEY_FOR_ENCRYPTION();
+    // The passphrase, read from the environment on each use, so nothing about it is kept:
+    // VELMORA_SAVE_KEY when it is set and at least 16 bytes long, else the built-in
+    // default (a shorter setting is refused in the log).
+    static std::string KEY_FOR_ENCRYPTION();
     // Why VELMORA_SAVE_KEY cannot be used (set, but shorter than 16 bytes); nothing when
     // it is fine or unset. The game and the tools stop on it rather than write save files
     // that the intended passphrase could not read.
     static std::optional<std::string> KeyProblem();
-    // Replaces the passphrase (tests, tools). Refuses, logs and keeps the current one when
-    // the text is shorter than 16 bytes; returns whether it was taken.
-    static bool SetKeyForEncryption(std::string passphrase);
-    // Reads the setting again from the environment.
-    static void ReloadKeyForEncryption();
 
     // The text is taken as UTF-8 bytes. Empty only when the cipher library itself fails
     // (no memory, a text beyond 2 GiB).
