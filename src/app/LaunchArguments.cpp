@@ -69,7 +69,8 @@ public:
         app_.add_flag("-h,--help", parsed.help, "show this text and exit");
         app_.add_flag("--version", parsed.version, "print the version and exit");
         Text("--data-dir", "DIR",
-             "keep the save file and settings in DIR (default: $XDG_DATA_HOME/velmora)",
+             "keep the save file, settings and log in DIR (default: $XDG_DATA_HOME/velmora, "
+             "the log in $XDG_STATE_HOME/velmora)",
              [&](const std::string& v) { parsed.dataDir = std::filesystem::path(v); });
         Text("--scene", "NAME", "open this scene first (default: Menu)",
              [&](const std::string& v) { parsed.scene = v; });

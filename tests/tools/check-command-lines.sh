@@ -7,7 +7,7 @@ set -u
 tools=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_DATA_HOME="$work/data"  # never the real player's folder
+export XDG_DATA_HOME="$work/data" XDG_STATE_HOME="$work/state"  # never the real player's folders
 unset VELMORA_SAVE_KEY
 "$tools" save new "$work/good.sav" >/dev/null
 
@@ -63,7 +63,7 @@ VELMORA_SAVE_KEY=short check 1 err 'VELMORA_SAVE_KEY is shorter than 16 bytes' -
 VELMORA_SAVE_KEY=short check 1 err 'VELMORA_SAVE_KEY' -- levels check
 
 [ -e "$work/short.sav" ] && { echo "FAIL a refused key still wrote a save file"; failures=$((failures + 1)); }
-[ -e "$work/data/velmora/velmora.log" ] && { echo "FAIL the tools wrote a log file"; failures=$((failures + 1)); }
+[ -e "$work/data/velmora/velmora.log" ] || [ -e "$work/state/velmora/velmora.log" ] && { echo "FAIL the tools wrote a log file"; failures=$((failures + 1)); }
 if [ "$failures" -ne 0 ]; then
     echo "$failures command line(s) failed"
     exit 1

@@ -1,8 +1,8 @@
 #include "engine/core/Log.h"
 
-#include <fstream>
 #include <iostream>
 
+#include "engine/core/LogFile.h"
 #include "engine/io/Application.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ namespace {
 
 struct LogState {
     Debug::Capture capture;
-    std::ofstream file;
+    LogFile file;
     bool fileOpened = false;
     bool fileWanted = true;
 };
@@ -47,13 +47,11 @@ void Debug::LogError(std::string_view message) {
 
 void Debug::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
-    if (!state.fileOpened) {
-        ReopenLogFile();
+    if (!state.fileOpened && state.fileWanted) {
+        state.fileOpened = true;
+        state.file.Open(Application::logFolder() / "velmora.log");
     }
-    if (state.file.is_open()) {
-        state.file << Prefix(level) << message << '\n';
-        state.file.flush();
-    }
+    state.file.WriteLine(Prefix(level) + std::string(message));
     if (state.capture) {
         state.capture(level, std::string(message));
         return;
@@ -67,18 +65,19 @@ void Debug::SetCapture(Capture capture) {
 
 void Debug::ReopenLogFile() {
     LogState& state = State();
-    state.fileOpened = true;
-    state.file.close();
-    if (state.fileWanted) {
-        state.file.open(Application::persistentDataPath() / "velmora.log", std::ios::app);
-    }
+    // Opened by the next line written, so a folder that is never logged to stays empty.
+    state.file.Close();
+    state.fileOpened = false;
 }
 
 void Debug::LogToStderrOnly() {
     LogState& state = State();
     state.fileWanted = false;
-    state.fileOpened = true;
-    state.file.close();
+    state.file.Close();
+}
+
+std::filesystem::path Debug::logFile() {
+    return State().fileWanted ? Application::logFolder() / "velmora.log" : std::filesystem::path();
 }
 
 }  // namespace engine

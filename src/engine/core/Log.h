@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,8 +9,8 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
 
-// The debug log: stderr and velmora.log in the data folder. Tests install a
-// capture to read what was written.
+// The debug log: stderr, and velmora.log in the log folder (Application::logFolder),
+// a LogFile that keeps itself small. Tests install a capture to read what was written.
 class Debug {
 public:
     using Capture = std::function<void(LogLevel, const std::string&)>;
@@ -21,10 +22,12 @@ public:
 
     // While a capture is set, messages go to it instead of stderr.
     static void SetCapture(Capture capture);
-    // Re-opens velmora.log in the current data folder (after the folder changes).
+    // The next line goes to velmora.log in the current log folder (after the folder changes).
     static void ReopenLogFile();
     // From now on nothing goes to the log file (the tools report to their terminal).
     static void LogToStderrOnly();
+    // The file written to; empty when there is none.
+    static std::filesystem::path logFile();
 };
 
 }  // namespace engine

@@ -21,14 +21,21 @@ int g_exitStatus = 0;
 int g_targetFrameRate = 60;
 bool g_keepScreenOn = false;
 
-std::filesystem::path DefaultDataPath() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+// $VARIABLE/velmora, else ~/FALLBACK/velmora (the XDG base directory defaults).
+std::filesystem::path XdgFolder(const char* variable, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg != nullptr && *xdg != '\0') {
         return std::filesystem::path(xdg) / "velmora";
     }
     if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::filesystem::path(home) / ".local" / "share" / "velmora";
+        return std::filesystem::path(home) / fallback / "velmora";
     }
     return std::filesystem::temp_directory_path() / "velmora";
+}
+
+std::filesystem::path Created(std::filesystem::path path) {
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
+    return path;
 }
 }  // namespace
 
@@ -37,11 +44,13 @@ std::string_view Application::version() {
 }
 
 std::filesystem::path Application::persistentDataPath() {
-    std::filesystem::path path =
-        g_dataPathOverride.empty() ? DefaultDataPath() : g_dataPathOverride;
-    std::error_code ignored;
-    std::filesystem::create_directories(path, ignored);
-    return path;
+    return Created(g_dataPathOverride.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share")
+                                              : g_dataPathOverride);
+}
+
+std::filesystem::path Application::logFolder() {
+    return Created(g_dataPathOverride.empty() ? XdgFolder("XDG_STATE_HOME", ".local/state")
+                                              : g_dataPathOverride);
 }
 
 void Application::SetPersistentDataPathOverride(std::filesystem::path path) {

@@ -16,6 +16,9 @@ public:
     static std::filesystem::path persistentDataPath();
     // Tests and tools point the data folder elsewhere; an empty path restores the default.
     static void SetPersistentDataPathOverride(std::filesystem::path path);
+    // Where the log is written: the data folder when one was chosen (--data-dir, tests),
+    // else $XDG_STATE_HOME/velmora (or ~/.local/state/velmora); created on first use.
+    static std::filesystem::path logFolder();
 
     // Hands the link to xdg-open through posix_spawnp with an argument vector
     // (never a shell). Returns false and logs one line when no opener can run.
