@@ -9,8 +9,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
+#include "engine/io/WindowPlacement.h"
 #include "engine/platform/sdl/SvgImage.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -19,13 +19,13 @@ SdlWindow::SdlWindow() {
     // software rasteriser may take its faster path for whole rectangles.
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     window_ = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(Camera::kReferenceWidth),
-                               static_cast<int>(Camera::kReferenceHeight),
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               placement_.width, placement_.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                   (placement_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
     if (window_ == nullptr) {
         throw std::runtime_error(std::string("Could not open the window: ") + SDL_GetError());
     }
-    SDL_SetWindowMinimumSize(window_, 320, 180);
+    SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
     SetIcon();
     // Frames are paced by the platform to the target frame rate, not by vsync, so
     // that the pace is the same on every driver (the software one has no vsync).
@@ -59,6 +59,8 @@ void SdlWindow::SetIcon() {
 }
 
 SdlWindow::~SdlWindow() {
+    placement_.fullscreen = isFullscreen();
+    placement_.Save();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
 }
@@ -73,6 +75,10 @@ void SdlWindow::FollowSize() {
     int height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     mapping_ = ScreenMapping::Fit(width, height);
+    // Full screen keeps the size the window had before it, for the next run.
+    if (!isFullscreen()) {
+        SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
+    }
 }
 
 bool SdlWindow::SaveScreenshot(const std::filesystem::path& file) const {
@@ -117,9 +123,12 @@ void SdlWindow::Present() {
     SDL_RenderPresent(renderer_);
 }
 
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlWindow::ToggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    if (SDL_SetWindowFullscreen(window_, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Debug::LogWarning(std::string("Could not change full screen: ") + SDL_GetError());
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/io/WindowPlacement.h"
 #include "engine/platform/sdl/ScreenMapping.h"
 
 struct SDL_Renderer;
@@ -13,6 +14,7 @@ namespace engine {
 
 // The game's window and its renderer. It shows the 1280×720 reference screen
 // letterboxed at any window size, in the display's real pixels on high-DPI screens.
+// It opens at the size and in the full-screen state of the last run.
 // Throws std::runtime_error when neither can be created.
 class SdlWindow {
 public:
@@ -45,6 +47,10 @@ public:
 private:
     void SetIcon();
 
+    bool isFullscreen() const;
+
+    // As the last run left it; saved again when the window closes.
+    WindowPlacement placement_ = WindowPlacement::Load();
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     // glFlush of an OpenGL renderer: it starts the rasteriser without waiting.
