@@ -13,21 +13,26 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TheLevel.h"
+#include "game/battle/TheStartingWaveMark.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/Ready.h"
 #include "game/hud/UIGameplay.h"
 #include "game/skills/TheSkillManager.h"
+#include "game/towers/BuyCardPreview.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/ui/Note.h"
 #include "game/ui/ThePopupManager.h"
 #include "game/ui/TheUIManager.h"
+#include "game/ui/animation/Pulse.h"
 #include "support/Battles.h"
 #include "support/Harness.h"
 
@@ -159,12 +164,97 @@ TEST_F(HudFlowTest, ATappedTowerShowsItsFiguresAndABareTapHidesThem) {
     harness().TapWorld(0.0f, 1.6f);
     game::BoardInfoTower& panel = *game::BoardInfoTower::Instance();
     ASSERT_TRUE(panel.gameObject().activeSelf());
-    EXPECT_EQ(panel.txtLevel->text(), "1");
+    EXPECT_EQ(panel.txtLevel->text(), "1 \u2192 2");
     EXPECT_FALSE(panel.txtTowerName->text().empty());
     EXPECT_FALSE(panel.txtDamage->text().empty());
 
     harness().TapWorld(0.0f, -3.5f);  // the bare field
     EXPECT_FALSE(panel.gameObject().activeSelf());
+}
+
+// The panel of a selected tower: each figure beside the next level's, the seconds between
+// attacks named as such; at the last level the figures stand alone.
+TEST_F(HudFlowTest, TheTowerPanelShowsTheNextLevelsFiguresBesideTheCurrentOnes) {
+    StartBattle();
+    harness().TapWorld(0.0f, 1.6f);
+    harness().Advance(kSlideSeconds);
+    harness().Click(*game::TheButtonTower::Instance()
+                         ->GetButtonConfig(TOWER::tower_archer)
+                         .buButtonBuyTower->Button);
+    harness().Advance(0.5f);
+    harness().TapWorld(0.0f, 1.6f);
+    harness().Advance(kSlideSeconds);
+    game::BoardInfoTower& panel = *game::BoardInfoTower::Instance();
+    ASSERT_TRUE(panel.gameObject().activeSelf());
+    EXPECT_EQ(Named("SpeedCaption").GetComponent<engine::Text>()->text(), "ATTACK EVERY");
+    // The shipped archer rows: level 1 and level 2.
+    EXPECT_EQ(panel.txtLevel->text(), "1 \u2192 2");
+    EXPECT_EQ(panel.txtDamage->text(), "12 \u2192 18");
+    EXPECT_EQ(panel.txtRange->text(), "2.6 \u2192 2.8");
+    EXPECT_EQ(panel.txtSpeedAttack->text(), "1 \u2192 0.9 s");
+
+    for (int upgrade = 0; upgrade < 3; ++upgrade) {
+        harness().Click(*game::TheButtonTower::Instance()->buUpgradeTower);
+        harness().Advance(kSlideSeconds);
+    }
+    EXPECT_EQ(panel.txtLevel->text(), "4");
+    EXPECT_EQ(panel.txtDamage->text(), "51");
+    EXPECT_EQ(panel.txtRange->text(), "3.3");
+    EXPECT_EQ(panel.txtSpeedAttack->text(), "1.1 s");
+}
+
+// Resting the pointer on a buy card shows what the kind would cover and do; the tap that
+// follows buys as it always did.
+TEST_F(HudFlowTest, ABuyCardUnderThePointerPreviewsItsRangeAtThePlacementAndATapStillBuys) {
+    StartBattle();
+    harness().TapWorld(0.0f, 1.6f);
+    harness().Advance(kSlideSeconds);
+    game::TheButtonTower& board = *game::TheButtonTower::Instance();
+    const auto& preview = *board.GetComponent<game::BuyCardPreview>();
+    const engine::Button& archer =
+        *board.GetButtonConfig(TOWER::tower_archer).buButtonBuyTower->Button;
+    const engine::Vector2 onCard =
+        archer.GetComponent<engine::RectTransform>()->screenRect().center();
+    const engine::Vector2 offCard{640.0f, 600.0f};
+
+    harness().platform().QueuePointerMove(onCard);
+    harness().Frames(2);
+    const engine::GameObject* circle = preview.rangeCircle();
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->activeSelf());
+    EXPECT_FLOAT_EQ(circle->transform().position().x, 0.0f);
+    EXPECT_FLOAT_EQ(circle->transform().position().y, 1.6f);
+    EXPECT_FLOAT_EQ(circle->transform().localScale().x, 2.6f) << "the archer's range";
+    ASSERT_TRUE(preview.objStats->activeSelf());
+    EXPECT_EQ(preview.txtStats->text(), "Archer Tower:  damage 12   range 2.6   attacks every 1 s");
+
+    harness().platform().QueuePointerMove(offCard);
+    harness().Frames(2);
+    EXPECT_FALSE(circle->activeSelf());
+    EXPECT_FALSE(preview.objStats->activeSelf());
+
+    const std::int32_t coins = game::TheLevel::Instance()->iOriginalCoin.Value();
+    harness().Click(archer);
+    harness().Advance(kSlideSeconds);
+    EXPECT_EQ(game::TheLevel::Instance()->iOriginalCoin.Value(), coins - 70) << "bought at once";
+    EXPECT_FALSE(circle->activeSelf()) << "the board closed with the purchase";
+}
+
+// Before the first wave its mark swells until it is tapped; later marks count down.
+TEST_F(HudFlowTest, TheFirstWavesMarkPulsesUntilItIsTapped) {
+    StartBattle();
+    harness().Advance(game::TheLevel::kFirstWaveDelay + 0.1f);
+    const game::TheStartingWaveMark& mark = *game::TheLevel::Instance()->LIST_STARTING_MARK.at(0);
+    ASSERT_TRUE(mark.gameObject().activeSelf());
+    harness().Advance(0.4f);
+    const engine::GameObject& flag = mark.m_pulse->gameObject();
+    EXPECT_TRUE(mark.m_pulse->enabled());
+    EXPECT_GT(flag.transform().localScale().x, 1.05f) << "swelling";
+
+    harness().TapWorld(-7.5f, 0.0f);
+    EXPECT_FALSE(mark.gameObject().activeSelf());
+    EXPECT_FALSE(mark.m_pulse->enabled());
+    EXPECT_FLOAT_EQ(flag.transform().localScale().x, 1.0f) << "at rest for its next wave";
 }
 
 class ReadyFlowTest : public HudFlowTest {

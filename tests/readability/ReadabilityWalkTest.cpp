@@ -12,15 +12,16 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/sdl/ReadabilityProbe.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/hud/UIGameplay.h"
 #include "game/scenes/MainCode_Menu.h"
-#include "game/ui/Note.h"
-#include "game/ui/TheUIManager.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
+#include "game/ui/Note.h"
+#include "game/ui/TheUIManager.h"
 #include "support/Battles.h"
 #include "support/Harness.h"
 
@@ -114,9 +115,17 @@ TEST_F(ReadabilityWalkTest, EveryTextOfTheBattleHudWithItsBoardsAndPopupsIsReada
     game::UIGameplay::Instance()->ShowBoardSkill(false, false);
     harness_.TapWorld(0.0f, 1.6f);
     Read("battle + buy board");
-    harness_.Click(*game::TheButtonTower::Instance()
-                        ->GetButtonConfig(TOWER::tower_archer)
-                        .buButtonBuyTower->Button);
+    const engine::Button& archer = *game::TheButtonTower::Instance()
+                                        ->GetButtonConfig(TOWER::tower_archer)
+                                        .buButtonBuyTower->Button;
+    // The widest preview line: every kind's card in turn under the pointer.
+    for (const auto& entry : game::TheButtonTower::Instance()->LIST_BUTTON_BUY_TOWER) {
+        harness_.platform().QueuePointerMove(
+            entry.buButtonBuyTower->GetComponent<engine::RectTransform>()->screenRect().center());
+        harness_.Frames(2);
+        Read("battle + preview of " + game::ToString(entry.eTowerKind));
+    }
+    harness_.Click(archer);
     harness_.Advance(0.5f);
     harness_.TapWorld(0.0f, 1.6f);
     Read("battle + tower board and information panel");

@@ -14,6 +14,7 @@
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
+#include "game/ui/animation/Pulse.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ struct RoadLook {
     engine::Color centre;
 };
 constexpr float kRoadBorderWidth = 2.3f;
+// How far the first wave's flag swells while it waits for its tap.
+constexpr float kMarkPulse = 1.2f;
 constexpr float kRoadFillWidth = 2.0f;
 constexpr float kRoadCentreWidth = 0.7f;
 // The drawn road bends along arcs of this radius at its corners, so that its edges stay
@@ -134,7 +137,12 @@ engine::GameObject& LevelBuilder::BuildMarks(engine::GameObject& root,
         const LevelDefinition::Mark& definition = level.MARK_GROUP[i];
         engine::GameObject& mark = group.CreateChild("MARK_" + std::to_string(i));
         mark.transform().SetPosition(At(definition.pos, definition.pos.y));
-        mark.AddComponent<engine::SpriteRenderer>("wave_mark");
+        // The flag is a child, so that its pulse leaves the tap circle as it is.
+        engine::GameObject& flag = mark.CreateChild("Flag");
+        flag.AddComponent<engine::SpriteRenderer>("wave_mark");
+        auto& pulse = flag.AddComponent<Pulse>();
+        pulse._magnitude = kMarkPulse;
+        pulse.SetEnabled(false);
         mark.AddComponent<engine::CircleCollider2D>().SetRadius(kTapRadius);
         mark.AddComponent<TheItems>(ITEMS::StartingWaveMark);
         // The seconds left float just above the flag.
@@ -145,6 +153,7 @@ engine::GameObject& LevelBuilder::BuildMarks(engine::GameObject& root,
         auto& component = mark.AddComponent<TheStartingWaveMark>();
         component.fTime = definition.fTime;
         component.m_textMesh = &count;
+        component.m_pulse = &pulse;
     }
     return group;
 }

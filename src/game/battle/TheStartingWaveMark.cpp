@@ -10,6 +10,7 @@
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/ui/animation/Pulse.h"
 
 namespace game {
 
@@ -25,11 +26,15 @@ void TheStartingWaveMark::StartCount() {
 
 void TheStartingWaveMark::OnEnable() {
     fCountTime = fTime;
+    const TheLevel* level = TheLevel::Instance();
+    const bool counting = level != nullptr && level->iCurrentWave > 1;
     if (m_textMesh) {
         // Cleared so that the last wave's final number never shows for a frame.
         m_textMesh->SetText("");
-        const TheLevel* level = TheLevel::Instance();
-        m_textMesh->gameObject().SetActive(level != nullptr && level->iCurrentWave > 1);
+        m_textMesh->gameObject().SetActive(counting);
+    }
+    if (m_pulse) {
+        m_pulse->SetEnabled(!counting);
     }
 }
 
@@ -48,6 +53,9 @@ void TheStartingWaveMark::Update() {
 }
 
 void TheStartingWaveMark::OnDisable() {
+    if (m_pulse) {
+        m_pulse->SetEnabled(false);
+    }
     if (TheLevel* level = TheLevel::Instance()) {
         level->StartNewWave();
     }

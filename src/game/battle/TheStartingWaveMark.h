@@ -11,6 +11,8 @@ class TextMesh;
 
 namespace game {
 
+class Pulse;
+
 // The sign at the start of a road that counts down to the next wave and lets the
 // player call it early. Hidden from the level's creation until the level controller
 // shows it for a wave; hidden again when its countdown ends or any mark is tapped.
@@ -21,8 +23,10 @@ public:
     static constexpr float kDefaultCountdown = 11.0f;
 
     engine::Ref<engine::TextMesh> m_textMesh;  // the seconds left
-    float fTime = kDefaultCountdown;           // seconds
-    float fCountTime = 0.0f;                   // seconds left
+    // Swells while the first wave waits for its tap, so a newcomer sees what to tap.
+    engine::Ref<Pulse> m_pulse;
+    float fTime = kDefaultCountdown;  // seconds
+    float fCountTime = 0.0f;          // seconds left
     bool bAutoCount = false;
     std::int32_t iIndex = 0;  // position in the level controller's mark list
 

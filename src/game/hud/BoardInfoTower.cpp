@@ -1,6 +1,6 @@
 #include "game/hud/BoardInfoTower.h"
 
-#include <charconv>
+#include <memory>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/MyTowerData.h"
 #include "game/config/TheDataManager.h"
+#include "game/foundation/NumberText.h"
 #include "game/towers/Tower.h"
 
 namespace game {
@@ -29,9 +30,7 @@ void BoardInfoTower::ShowTowerInfo(engine::GameObject& towerObject) {
 }
 
 std::string BoardInfoTower::NumberText(float value) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, end.ptr);
+    return ShortestDecimal(value);
 }
 
 void BoardInfoTower::Awake() {
@@ -44,17 +43,33 @@ void BoardInfoTower::Start() {
     Hide();
 }
 
+std::string BoardInfoTower::FigureText(const std::string& now, const std::string& next,
+                                       const std::string& unit) {
+    return (next.empty() || next == now ? now : now + " \u2192 " + next) + unit;
+}
+
+// Beside each figure, what the next upgrade makes of it, so an upgrade is chosen knowing
+// what it buys; a tower at its last level shows its figures alone.
 void BoardInfoTower::ShowContent(TOWER _eTower, const MyTowerData& _towerdata) {
-    if (iImageIconTower) {
-        if (const TheDataManager* data = TheDataManager::Instance()) {
-            iImageIconTower->SetSprite(data->GetIconTower(_eTower).sprIcon);
-        }
+    const TheDataManager* data = TheDataManager::Instance();
+    if (iImageIconTower && data != nullptr) {
+        iImageIconTower->SetSprite(data->GetIconTower(_eTower).sprIcon);
     }
+    std::shared_ptr<MyTowerData> next;
+    if (data != nullptr && _towerdata.eTowerLevel != TOWER_LEVEL::level_4) {
+        next = data->GetTowerData(
+            _eTower,
+            static_cast<TOWER_LEVEL>(static_cast<std::int32_t>(_towerdata.eTowerLevel) + 1));
+    }
+    const auto level = static_cast<std::int32_t>(_towerdata.eTowerLevel) + 1;
     SetText(txtTowerName, _towerdata.strName);
-    SetText(txtRange, NumberText(_towerdata.fRange));
-    SetText(txtSpeedAttack, NumberText(_towerdata.fAttackSpeed));
-    SetText(txtDamage, std::to_string(_towerdata.GetDamageToShow()));
-    SetText(txtLevel, std::to_string(static_cast<std::int32_t>(_towerdata.eTowerLevel) + 1));
+    SetText(txtLevel, FigureText(std::to_string(level), next ? std::to_string(level + 1) : ""));
+    SetText(txtDamage, FigureText(std::to_string(_towerdata.GetDamageToShow()),
+                                  next ? std::to_string(next->GetDamageToShow()) : ""));
+    SetText(txtRange,
+            FigureText(NumberText(_towerdata.fRange), next ? NumberText(next->fRange) : ""));
+    SetText(txtSpeedAttack, FigureText(NumberText(_towerdata.fAttackSpeed),
+                                       next ? NumberText(next->fAttackSpeed) : "", " s"));
     gameObject().SetActive(true);
 }
 

@@ -79,9 +79,9 @@ engine::Button& AddCornerButton(GameObject& hud, const std::string& name, const 
 engine::Text& AddFigure(GameObject& panel, const std::string& caption, const std::string& name,
                         float y) {
     engine::Text& captionLabel =
-        ui_widgets::AddCaption(panel, name + "Caption", {-50.0f, y}, {140.0f, 28.0f}, caption, 18);
+        ui_widgets::AddCaption(panel, name + "Caption", {-56.0f, y}, {128.0f, 28.0f}, caption, 14);
     captionLabel.SetAlignment(engine::Text::Alignment::MiddleLeft);
-    engine::Text& value = ui_widgets::AddCaption(panel, name, {70.0f, y}, {100.0f, 28.0f}, "", 20);
+    engine::Text& value = ui_widgets::AddCaption(panel, name, {64.0f, y}, {112.0f, 28.0f}, "", 18);
     value.SetAlignment(engine::Text::Alignment::MiddleRight);
     return value;
 }
@@ -97,7 +97,8 @@ void BuildTowerPanel(GameObject& hud) {
     info.txtLevel = AddFigure(panel, "LEVEL", "Level", 32.0f);
     info.txtDamage = AddFigure(panel, "DAMAGE", "Damage", 2.0f);
     info.txtRange = AddFigure(panel, "RANGE", "Range", -28.0f);
-    info.txtSpeedAttack = AddFigure(panel, "SPEED", "Speed", -58.0f);
+    // Seconds between two attacks: smaller is faster, so it is not called a speed.
+    info.txtSpeedAttack = AddFigure(panel, "ATTACK EVERY", "Speed", -58.0f);
 }
 
 // The button that opens the skill board stands in the corner and the board above it.

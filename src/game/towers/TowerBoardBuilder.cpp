@@ -10,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/TowerKindTable.h"
+#include "game/towers/BuyCardPreview.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
+#include "game/ui/UiWidgets.h"
 #include "game/ui/animation/ButtonAnimation.h"
 #include "game/ui/animation/TweenAnimation.h"
 
@@ -46,6 +48,10 @@ constexpr float kRoundButtonX = 70.0f;
 constexpr float kRoundButtonY = 16.0f;
 constexpr float kRoundPriceY = -52.0f;
 constexpr Vector2 kRoundPriceSize{70.0f, 22.0f};
+// The preview's line above the board, on a dark strip.
+constexpr Vector2 kStatsSize{kPanelSize.x, 40.0f};
+constexpr float kStatsGap = 26.0f;
+constexpr int kStatsFontSize = 18;
 // A round button that cannot be used is drawn darker.
 constexpr engine::Color kUnusableTint{0.55f, 0.55f, 0.55f, 1.0f};
 
@@ -162,6 +168,18 @@ TheButtonTower& TowerBoardBuilder::Build(GameObject& hudCanvas) {
         entry.buButtonBuyTower = BuildBuyButton(buyFace, kBoardTowers[i], at);
         board.LIST_BUTTON_BUY_TOWER.push_back(std::move(entry));
     }
+
+    auto& preview = root.AddComponent<BuyCardPreview>();
+    preview.board = board;
+    GameObject& stats =
+        AddWidget(root, "BuyCardStats", {0.0f, kPanelSize.y / 2.0f + kStatsGap}, kStatsSize);
+    auto& strip = stats.AddComponent<engine::Image>();
+    strip.SetSprite("board_number");
+    strip.SetRaycastTarget(false);
+    preview.txtStats =
+        ui_widgets::AddCaption(stats, "Text", {0.0f, 0.0f}, kStatsSize, "", kStatsFontSize);
+    preview.objStats = stats;
+    stats.SetActive(false);
 
     GameObject& upgradeFace = AddWidget(root, "BoardUpgradeTower", {}, kUpgradeFaceSize);
     upgradeFace.AddComponent<engine::Image>().SetSprite("board_panel");
