@@ -42,7 +42,7 @@ TEST(WindowPlacement, SizesOutsideTheLimitsAreHeldWithinThem) {
     testing_support::Harness harness(false);
     const struct {
         int width, height, expectedWidth, expectedHeight;
-    } cases[] = {{10, 10, 320, 180}, {-5, 0, 320, 180}, {100000, 90000, 16384, 16384}};
+    } cases[] = {{10, 10, 640, 360}, {-5, 0, 640, 360}, {100000, 90000, 16384, 16384}};
     for (const auto& c : cases) {
         PlayerPrefs::SetInt("window_width", c.width);
         PlayerPrefs::SetInt("window_height", c.height);

@@ -5,8 +5,9 @@ namespace engine {
 // The window's size (in points, while not full screen) and whether it was full screen,
 // kept in the player's preferences so that the next run opens the window the same way.
 struct WindowPlacement {
-    static constexpr int kMinWidth = 320;
-    static constexpr int kMinHeight = 180;
+    // Half the reference screen: smaller, the smallest captions stop being readable.
+    static constexpr int kMinWidth = 640;
+    static constexpr int kMinHeight = 360;
     // Larger than any display; a value beyond it was not written by the game.
     static constexpr int kMaxSide = 16384;
 
