@@ -104,6 +104,7 @@ std::unique_ptr<engine::Platform> MakePlatform(bool headless, engine::SdlPlatfor
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Debug::SetLogFolder(&engine::Application::logFolder);
     app::LaunchArguments arguments;
     try {
         const std::vector<std::string_view> words(argv + 1, argv + argc);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Application.h"
 #include "engine/render/Camera.h"
@@ -31,7 +32,7 @@ Harness::Harness(std::filesystem::path dataFolder, bool bootGame, unsigned seed)
     : dataFolder_(std::move(dataFolder)) {
     engine::Application::SetPersistentDataPathOverride(dataFolder_);
     engine::Application::ClearQuitRequest();
-    engine::Debug::ReopenLogFile();
+    engine::Debug::SetLogFolder(&engine::Application::logFolder);
     engine::Debug::SetCapture([this](engine::LogLevel level, const std::string& text) {
         log_.push_back({level, text});
     });

@@ -36,15 +36,13 @@ declare -A allowed=(
     [game/screens]="foundation config services ui battle hud progression tutorial"
     [game/scenes]="foundation config services ui battle towers skills hud tutorial progression checkin shop encyclopedia screens"
 )
-# Includes against the table, each known and still to be turned around: the frame
-# function runs the physics, tween, UI and platform steps that it owns; the log writes
-# its file into the data folder, which io knows, while io logs its own failures.
+# Includes against the table, known and still to be turned around: the frame function
+# runs the physics, tween, UI and platform steps that it owns.
 declare -A exceptions=(
     [engine/core/Runtime.cpp:engine/physics/PhysicsWorld.h]=1
     [engine/core/Runtime.cpp:engine/tween/TweenRunner.h]=1
     [engine/core/Runtime.cpp:engine/ui/EventSystem.h]=1
     [engine/core/Runtime.cpp:engine/platform/Platform.h]=1
-    [engine/core/Log.cpp:engine/io/Application.h]=1
 )
 # What game code may include of the engine: everything but the platforms, which belong
 # to front ends and tests (and core/Runtime.h, checked below).

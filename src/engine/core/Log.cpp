@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "engine/core/LogFile.h"
-#include "engine/io/Application.h"
 
 namespace engine {
 
@@ -13,7 +12,7 @@ struct LogState {
     Debug::Capture capture;
     LogFile file;
     bool fileOpened = false;
-    bool fileWanted = true;
+    Debug::Folder folder;
 };
 
 LogState& State() {
@@ -47,9 +46,9 @@ void Debug::LogError(std::string_view message) {
 
 void Debug::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
-    if (!state.fileOpened && state.fileWanted) {
+    if (!state.fileOpened && state.folder) {
         state.fileOpened = true;
-        state.file.Open(Application::logFolder() / "velmora.log");
+        state.file.Open(state.folder() / "velmora.log");
     }
     state.file.WriteLine(Prefix(level) + std::string(message));
     if (state.capture) {
@@ -63,6 +62,11 @@ void Debug::SetCapture(Capture capture) {
     State().capture = std::move(capture);
 }
 
+void Debug::SetLogFolder(Folder folder) {
+    State().folder = std::move(folder);
+    ReopenLogFile();
+}
+
 void Debug::ReopenLogFile() {
     LogState& state = State();
     // Opened by the next line written, so a folder that is never logged to stays empty.
@@ -71,13 +75,12 @@ void Debug::ReopenLogFile() {
 }
 
 void Debug::LogToStderrOnly() {
-    LogState& state = State();
-    state.fileWanted = false;
-    state.file.Close();
+    SetLogFolder(nullptr);
 }
 
 std::filesystem::path Debug::logFile() {
-    return State().fileWanted ? Application::logFolder() / "velmora.log" : std::filesystem::path();
+    const Folder& folder = State().folder;
+    return folder ? folder() / "velmora.log" : std::filesystem::path();
 }
 
 }  // namespace engine
