@@ -6,7 +6,10 @@
 namespace game::level_map_layout {
 
 namespace {
-constexpr float kFirstX = 200.0f;
+// The view focuses a button by its share of the map's width, which on a long map moves
+// the view past the button by that share of the scroll range: a wide first margin keeps
+// level 1 whole on the screen when the map opens on it.
+constexpr float kFirstX = 600.0f;
 constexpr float kSpacing = 240.0f;
 // The path swings up and down around the middle, clear of the top bar.
 constexpr float kMiddleY = 330.0f;

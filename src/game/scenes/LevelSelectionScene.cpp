@@ -174,8 +174,11 @@ void BuildLevelSelection() {
     engine::GameObject& wonBoard =
         ui_widgets::AddWidget(canvas, "LevelsWonBoard", {220.0f, 300.0f}, {260.0f, 72.0f});
     AddPicture(wonBoard, "Board", {0.0f, 0.0f}, {260.0f, 72.0f}, "board_number");
+    // The board's round slot holds an icon, as the star board's does, and the count sits
+    // beside it.
+    AddPicture(wonBoard, "Marker", {-94.0f, 2.0f}, {34.0f, 44.0f}, "map_marker");
     engine::Text& won =
-        ui_widgets::AddLabel(wonBoard, "txtLevelsWon", {0.0f, 0.0f}, {240.0f, 56.0f}, "", 30);
+        ui_widgets::AddLabel(wonBoard, "txtLevelsWon", {26.0f, 0.0f}, {190.0f, 56.0f}, "", 30);
 
     engine::Button& back =
         ui_widgets::AddButton(canvas, "buBack", {-520.0f, 296.0f}, {200.0f, 72.0f}, "button_red",
