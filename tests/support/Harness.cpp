@@ -47,7 +47,8 @@ Harness::~Harness() {
     runtime_.reset();
     engine::Debug::SetCapture(nullptr);
     engine::Application::SetPersistentDataPathOverride({});
-    engine::Debug::ReopenLogFile();
+    // Lines logged between tests never reach the real player's log folder.
+    engine::Debug::SetLogFolder(nullptr);
 }
 
 void Harness::Boot() {
