@@ -38,7 +38,9 @@ constexpr engine::Vector2 kHelpSize{250.0f, 56.0f};
 // The slide tutorial on the left of its row, the keyboard's keys on the right.
 constexpr float kHelpX = 140.0f;
 constexpr engine::Vector2 kKeysSize{300.0f, 66.0f};
-constexpr const char* kKeysText = "Keys: Esc back, P pause,\nF speed, Space next wave,\n1-7 build";
+constexpr const char* kKeysText =
+    "Keys: Esc back, P pause, F speed,\nSpace next wave, 1-7 build.\nPad: A tap, B back, Start "
+    "pause";
 
 void GoTo(SCENE scene) {
     if (TheUIManager* ui = TheUIManager::Instance()) {
@@ -117,7 +119,7 @@ void Setting::BuildScreen(engine::GameObject& screen) {
     setting.buHowToPlay =
         ui_widgets::AddButton(frame, "buHowToPlay", {-kHelpX, kHelpRow}, kHelpSize, "button_green",
                               "How to play", [] { TheUIManager::ShowPopup(PopupID::Tutorial); });
-    ui_widgets::AddInkLabel(frame, "txtKeys", {kHelpX, kHelpRow}, kKeysSize, kKeysText, 16);
+    ui_widgets::AddInkLabel(frame, "txtKeys", {kHelpX, kHelpRow}, kKeysSize, kKeysText, 14);
 
     setting.buBack = ui_widgets::AddButton(
         frame, "buBack", {PopupFrame::kWidth / 2.0f - 20.0f, PopupFrame::kHeight / 2.0f - 20.0f},

@@ -20,14 +20,53 @@ void HeadlessPlatform::QueueFocus(bool gained) {
     events_.push_back({gained ? Event::Kind::FocusGained : Event::Kind::FocusLost, {}});
 }
 
-// One queued event per frame, so a press and its release land in different
-// frames as they would from a real hand.
-void HeadlessPlatform::PollInput(InputState& input) {
-    if (events_.empty()) {
-        return;
+void HeadlessPlatform::QueueGamepadButton(GamepadButton button, bool down) {
+    events_.push_back({down ? Event::Kind::GamepadButtonDown : Event::Kind::GamepadButtonUp,
+                       {},
+                       KeyCode::Escape,
+                       button});
+}
+void HeadlessPlatform::QueueGamepadStick(Vector2 tilt) {
+    events_.push_back({Event::Kind::GamepadStick, tilt});
+}
+void HeadlessPlatform::QueueGamepadRemoved() {
+    events_.push_back({Event::Kind::GamepadRemoved, {}});
+}
+
+namespace {
+
+// The controller's pointer and keys, straight into this frame's input.
+class InputWriter : public GamepadPointer::Output {
+public:
+    explicit InputWriter(InputState& input) : input_(input) {}
+    void MovePointer(Vector2 position) override { input_.pointerPosition = position; }
+    void PointerButton(bool down, Vector2 position) override {
+        input_.pointerPosition = position;
+        input_.pointerHeld = down;
+        (down ? input_.pointerPressed : input_.pointerReleased) = true;
     }
-    const Event e = events_.front();
-    events_.pop_front();
+    void ReleaseKey(KeyCode key) override { input_.ReleaseKey(key); }
+
+private:
+    InputState& input_;
+};
+
+}  // namespace
+
+// One queued event per frame, so a press and its release land in different
+// frames as they would from a real hand; a tilted stick moves the pointer every frame.
+void HeadlessPlatform::PollInput(InputState& input) {
+    if (!events_.empty()) {
+        const Event e = events_.front();
+        events_.pop_front();
+        Apply(e, input);
+    }
+    InputWriter writer(input);
+    gamepad_.Advance(step_, input.pointerPosition, writer);
+}
+
+void HeadlessPlatform::Apply(const Event& e, InputState& input) {
+    InputWriter writer(input);
     switch (e.kind) {
         case Event::Kind::Down:
             input.pointerPosition = e.position;
@@ -49,6 +88,16 @@ void HeadlessPlatform::PollInput(InputState& input) {
             break;
         case Event::Kind::FocusGained:
             input.focusGained = true;
+            break;
+        case Event::Kind::GamepadButtonDown:
+        case Event::Kind::GamepadButtonUp:
+            gamepad_.Button(e.button, e.kind == Event::Kind::GamepadButtonDown, writer);
+            break;
+        case Event::Kind::GamepadStick:
+            gamepad_.Stick(e.position);
+            break;
+        case Event::Kind::GamepadRemoved:
+            gamepad_.Disconnected(writer);
             break;
     }
 }

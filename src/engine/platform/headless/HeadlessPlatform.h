@@ -4,6 +4,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Input.h"
+#include "engine/platform/GamepadPointer.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
@@ -31,16 +32,35 @@ public:
     void QueueKeyUp(KeyCode key);
     // The window losing (or regaining) the keyboard focus, as another window takes it.
     void QueueFocus(bool gained);
+    // A game controller's button, its left stick's tilt (y up), or its unplugging.
+    void QueueGamepadButton(GamepadButton button, bool down);
+    void QueueGamepadStick(Vector2 tilt);
+    void QueueGamepadRemoved();
 
 private:
     struct Event {
-        enum class Kind { Down, Up, Move, KeyUp, FocusLost, FocusGained } kind;
-        Vector2 position;
+        enum class Kind {
+            Down,
+            Up,
+            Move,
+            KeyUp,
+            FocusLost,
+            FocusGained,
+            GamepadButtonDown,
+            GamepadButtonUp,
+            GamepadStick,
+            GamepadRemoved
+        } kind;
+        Vector2 position;  // or the stick's tilt
         KeyCode key = KeyCode::Escape;
+        GamepadButton button = GamepadButton::A;
     };
+    void Apply(const Event& event, InputState& input);
+
     float step_;
     RecordingMixer mixer_;
     std::deque<Event> events_;
+    GamepadPointer gamepad_;
 };
 
 // Runs the given number of frames of the current Runtime.

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -45,8 +46,16 @@ std::optional<KeyCode> KeyOf(SDL_Keycode key) {
 void SdlInput::Poll(InputState& input) {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        Handle(event);
+        if (!gamepads_.Handle(event, gamepad_, *this)) {
+            Handle(event);
+        }
     }
+    // Real time, capped so that a stalled frame does not fling the pointer.
+    const std::uint64_t now = SDL_GetTicks64();
+    const float seconds =
+        lastPoll_ == 0 ? 0.0f : std::min(0.1f, static_cast<float>(now - lastPoll_) / 1000.0f);
+    lastPoll_ = now;
+    gamepad_.Advance(seconds, LatestPointer(input), *this);
     if (!edges_.empty()) {
         const PointerEdge edge = edges_.front();
         edges_.pop_front();
@@ -64,6 +73,17 @@ void SdlInput::Poll(InputState& input) {
     input.keysReleased = std::exchange(keysReleased_, {});
     input.focusLost = std::exchange(focusLost_, false);
     input.focusGained = std::exchange(focusGained_, false);
+}
+
+Vector2 SdlInput::LatestPointer(const InputState& input) const {
+    if (moved_) {
+        return *moved_;
+    }
+    return edges_.empty() ? input.pointerPosition : edges_.back().position;
+}
+
+void SdlInput::ReleaseKey(KeyCode key) {
+    keysReleased_.set(static_cast<std::size_t>(key));
 }
 
 void SdlInput::PushEdge(bool down, Vector2 position) {

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "engine/core/Input.h"
+#include "engine/platform/GamepadPointer.h"
+#include "engine/platform/sdl/SdlGamepads.h"
 
 union SDL_Event;
 
@@ -16,8 +18,9 @@ class SdlWindow;
 // Turns SDL's events into the engine's frame input: mouse button 0 and the first
 // finger on a touch screen are the one pointer, Escape (or a phone's back key),
 // F3, F11 and the battle's keys are reported on release, so are the window's focus
-// changes, and closing the window asks the application to quit.
-class SdlInput {
+// changes, and closing the window asks the application to quit. A game controller
+// moves the same pointer and gives the same keys (GamepadPointer).
+class SdlInput : private GamepadPointer::Output {
 public:
     explicit SdlInput(const SdlWindow& window) : window_(window) {}
 
@@ -31,6 +34,11 @@ private:
 
     void Handle(const SDL_Event& event);
     void PushEdge(bool down, Vector2 position);
+    // Where the pointer is once the queued edges and motion are applied.
+    Vector2 LatestPointer(const InputState& input) const;
+    void MovePointer(Vector2 position) override { moved_ = position; }
+    void PointerButton(bool down, Vector2 position) override { PushEdge(down, position); }
+    void ReleaseKey(KeyCode key) override;
 
     const SdlWindow& window_;
     // A press and its release in one frame would hide the press from code that
@@ -42,6 +50,9 @@ private:
     std::bitset<kKeyCodeCount> keysReleased_;
     bool focusLost_ = false;
     bool focusGained_ = false;
+    SdlGamepads gamepads_;
+    GamepadPointer gamepad_;
+    std::uint64_t lastPoll_ = 0;  // SDL ticks (ms) of the previous frame
 };
 
 }  // namespace engine
