@@ -188,6 +188,79 @@ const Case kLifecycleCases[] = {
      },
      {"A:Awake", "A:OnEnable", "|", "A:Start", "A:Update", "A:LateUpdate", "A:OnDisable", "|",
       "A:OnEnable", "|", "A:Update", "A:LateUpdate"}},
+    // The frame visits only live components, in creation order: one woken by an
+    // earlier one's Update is updated in that frame when it comes later, not when
+    // it comes earlier; one put to sleep is skipped at once.
+    {"ActivatedDuringUpdateIsUpdatedOnlyWhenLater",
+     [](Stage& s) {
+         GameObject& a = GameObject::Create("a");
+         s.Add(a, "A");
+         GameObject& b = GameObject::Create("b");
+         GameObject& c = GameObject::Create("c");
+         s.Add(b, "B", {.update = [&a, &c](Recorder&) {
+                   if (engine::Time::frameCount() == 3) {
+                       a.SetActive(true);
+                       c.SetActive(true);
+                   }
+               }});
+         s.Add(c, "C");
+         a.SetActive(false);
+         c.SetActive(false);
+         s.Frame();
+         a.SetActive(true);
+         c.SetActive(true);
+         s.Frame();
+         a.SetActive(false);
+         c.SetActive(false);
+         s.Frame();
+     },
+     {"A:Awake",
+      "A:OnEnable",
+      "B:Awake",
+      "B:OnEnable",
+      "C:Awake",
+      "C:OnEnable",
+      "A:OnDisable",
+      "C:OnDisable",
+      "|",
+      "B:Start",
+      "B:Update",
+      "B:LateUpdate",
+      "A:OnEnable",
+      "C:OnEnable",
+      "|",
+      "A:Start",
+      "C:Start",
+      "A:Update",
+      "B:Update",
+      "C:Update",
+      "A:LateUpdate",
+      "B:LateUpdate",
+      "C:LateUpdate",
+      "A:OnDisable",
+      "C:OnDisable",
+      "|",
+      "B:Update",
+      "A:OnEnable",
+      "C:OnEnable",
+      "C:Update",
+      "A:LateUpdate",
+      "B:LateUpdate",
+      "C:LateUpdate"}},
+    {"DeactivatedDuringUpdateIsSkippedAtOnce",
+     [](Stage& s) {
+         GameObject& c = GameObject::Create("c");
+         s.Add(GameObject::Create("a"), "A", {.update = [&c](Recorder&) {
+                   if (engine::Time::frameCount() == 2) {
+                       c.SetActive(false);
+                   }
+               }});
+         s.Add(c, "C");
+         s.Frames(3);
+     },
+     {"A:Awake", "A:OnEnable", "C:Awake", "C:OnEnable", "|", "A:Start", "C:Start", "A:Update",
+      "C:Update", "A:LateUpdate", "C:LateUpdate", "|", "A:Update", "C:OnDisable", "A:LateUpdate",
+      "|", "A:Update", "A:LateUpdate"}},
     {"DisabledBeforeActivationAwakesButStartsOnlyWhenEnabled",
      [](Stage& s) {
          GameObject& p = GameObject::Create("p");

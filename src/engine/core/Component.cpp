@@ -11,6 +11,14 @@ Transform& Component::transform() const {
     return owner_->transform();
 }
 
+void Component::Update() {
+    noUpdate_ = true;
+}
+
+void Component::LateUpdate() {
+    noLateUpdate_ = true;
+}
+
 bool Component::isActiveAndEnabled() const {
     return live_;
 }

@@ -50,8 +50,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base's own (empty) Update and LateUpdate mark the component as having
+    // none, and the frame stops calling them.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnMouseDown() {}
@@ -69,6 +71,8 @@ private:
     bool started_ = false;
     // OnEnable ran without a matching OnDisable yet.
     bool live_ = false;
+    bool noUpdate_ = false;
+    bool noLateUpdate_ = false;
 };
 
 }  // namespace engine

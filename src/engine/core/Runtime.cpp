@@ -76,7 +76,7 @@ void Runtime::RunFrame() {
         const std::string next = *std::exchange(requestedScene_, std::nullopt);
         LoadSceneNow(next);
     }
-    std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
+    CompactLists();
     // 11. Drawing (a no-op without a window).
     platform_.Draw(*this);
 }
@@ -152,6 +152,9 @@ Runtime::BuildScope::~BuildScope() {
 
 void Runtime::EnableComponent(Component& component) {
     component.live_ = true;
+    if (component.started_) {
+        JoinPhases(component);
+    }
     if (!component.started_) {
         startQueue_.emplace_back(component);
     }
@@ -160,7 +163,22 @@ void Runtime::EnableComponent(Component& component) {
 
 void Runtime::DisableComponent(Component& component) {
     component.live_ = false;
+    LeavePhases(component);
     component.OnDisable();
+}
+
+void Runtime::JoinPhases(Component& component) {
+    if (!component.noUpdate_) {
+        updates_.Join(component, component.creationIndex_);
+    }
+    if (!component.noLateUpdate_) {
+        lateUpdates_.Join(component, component.creationIndex_);
+    }
+}
+
+void Runtime::LeavePhases(const Component& component) {
+    updates_.Leave(component.creationIndex_);
+    lateUpdates_.Leave(component.creationIndex_);
 }
 
 namespace {
@@ -226,7 +244,9 @@ bool DestroyPending(const GameObject& object) {
 }  // namespace
 
 void Runtime::RunStarts() {
-    std::vector<Ref<Component>> queue = std::exchange(startQueue_, {});
+    // Swapped with the batch of the last frame, so that both keep their capacity.
+    std::vector<Ref<Component>>& queue = startBatch_;
+    std::swap(queue, startQueue_);
     std::sort(queue.begin(), queue.end(), [](const Ref<Component>& a, const Ref<Component>& b) {
         const Component* ca = a.get();
         const Component* cb = b.get();
@@ -239,29 +259,31 @@ void Runtime::RunStarts() {
         if (c != nullptr && !c->started_ && c->live_ && !DestroyPending(c->gameObject())) {
             c->started_ = true;
             c->Start();
+            if (c->live_) {
+                JoinPhases(*c);
+            }
         }
         // A component disabled again before its first frame is queued anew when re-enabled.
     }
+    queue.clear();
 }
 
 void Runtime::RunUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i].component;
-        if (c != nullptr && c->started_ && c->live_) {
-            c->Update();
+    updates_.Visit([this](Component& c) {
+        c.Update();
+        if (c.noUpdate_) {
+            updates_.Leave(c.creationIndex_);
         }
-    }
+    });
 }
 
 void Runtime::RunLateUpdates() {
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i].component;
-        if (c != nullptr && c->started_ && c->live_) {
-            c->LateUpdate();
+    lateUpdates_.Visit([this](Component& c) {
+        c.LateUpdate();
+        if (c.noLateUpdate_) {
+            lateUpdates_.Leave(c.creationIndex_);
         }
-    }
+    });
 }
 
 // ---- destruction -----------------------------------------------------------
@@ -331,6 +353,7 @@ void Runtime::FreeObject(GameObject& object) {
         FreeObject(object.transform_.children_.back()->gameObject());
     }
     for (const auto& c : object.components_) {
+        LeavePhases(*c);
         routines_.StopAll(*c);
         scheduler_.CancelAll(*c);
         const auto it = std::lower_bound(
@@ -355,7 +378,13 @@ void Runtime::DestroyAll() {
     destroyQueue_.clear();
     startQueue_.clear();
     pendingAwake_.clear();
+    CompactLists();
+}
+
+void Runtime::CompactLists() {
     std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
+    updates_.Compact();
+    lateUpdates_.Compact();
 }
 
 void Runtime::MarkPersistent(GameObject& object) {

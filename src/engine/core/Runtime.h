@@ -11,6 +11,7 @@
 
 #include "engine/core/Input.h"
 #include "engine/core/NestedScratch.h"
+#include "engine/core/PhaseList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
@@ -116,6 +117,10 @@ private:
     void NotifyDeactivated(GameObject& root);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
+    // A component joins the phases while it is live and started.
+    void JoinPhases(Component& component);
+    void LeavePhases(const Component& component);
+    void CompactLists();
 
     void RunStarts();
     void RunUpdates();
@@ -147,8 +152,11 @@ private:
         Component* component;
     };
     std::vector<ComponentSlot> components_;
+    PhaseList updates_;
+    PhaseList lateUpdates_;
     std::uint64_t nextCreationIndex_ = 0;
     std::vector<Ref<Component>> startQueue_;
+    std::vector<Ref<Component>> startBatch_;  // the queue being started
     std::vector<Ref<Component>> pendingAwake_;
     int buildDepth_ = 0;
     // The components an activation change reaches; SetActive is called many times
