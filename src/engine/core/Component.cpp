@@ -40,16 +40,17 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+void Component::Invoke(std::string_view name, float delay, std::function<void()> fn) {
     Runtime& rt = Runtime::Current();
     rt.scheduler().Schedule(*this, name, rt.clock().time + delay, 0.0f, false, std::move(fn));
 }
 
-void Component::InvokeRepeating(const std::string& name, float first, float interval,
+void Component::InvokeRepeating(std::string_view name, float first, float interval,
                                 std::function<void()> fn) {
     if (interval <= 0.0f) {
         // A zero interval would fire without end inside one frame.
-        Debug::LogWarning("InvokeRepeating '" + name + "': interval must be positive; called once");
+        Debug::LogWarning("InvokeRepeating '" + std::string(name) +
+                          "': interval must be positive; called once");
         Invoke(name, first, std::move(fn));
         return;
     }
@@ -57,7 +58,7 @@ void Component::InvokeRepeating(const std::string& name, float first, float inte
     rt.scheduler().Schedule(*this, name, rt.clock().time + first, interval, true, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) {
+void Component::CancelInvoke(std::string_view name) {
     Runtime::Current().scheduler().Cancel(*this, name);
 }
 
@@ -65,7 +66,7 @@ void Component::CancelInvoke() {
     Runtime::Current().scheduler().CancelAll(*this);
 }
 
-bool Component::IsInvoking(const std::string& name) const {
+bool Component::IsInvoking(std::string_view name) const {
     return Runtime::Current().scheduler().IsScheduled(*this, name);
 }
 

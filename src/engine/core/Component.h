@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -33,12 +34,12 @@ public:
 
     // Named delayed calls on game time. They keep running while the object is
     // inactive and end when it is destroyed; the name is the key for cancelling.
-    void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float first, float interval,
+    void Invoke(std::string_view name, float delay, std::function<void()> fn);
+    void InvokeRepeating(std::string_view name, float first, float interval,
                          std::function<void()> fn);
-    void CancelInvoke(const std::string& name);
+    void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
 
     // Runs the routine at once up to its first wait. Routines stop when the
     // object becomes inactive or is destroyed.

@@ -6,6 +6,8 @@
 #include <functional>
 #include <variant>
 
+#include "engine/core/RoutineFrames.h"
+
 namespace engine {
 
 using RoutineId = std::uint64_t;
@@ -49,6 +51,12 @@ public:
 
     struct promise_type {
         Wait wait;
+
+        // Frames come from RoutineFrames, which reuses them.
+        static void* operator new(std::size_t size) { return RoutineFrames::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFrames::Free(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

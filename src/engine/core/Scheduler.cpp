@@ -6,15 +6,30 @@
 
 namespace engine {
 
-void Scheduler::Schedule(Component& owner, std::string name, double due, float interval,
-                         bool repeating, std::function<void()> fn) {
-    entries_.push_back(Entry{nextSequence_++, Ref<Component>::ForLife(&owner), &owner,
-                             std::move(name), due, interval, repeating, false, std::move(fn)});
+std::size_t Scheduler::FindName(std::string_view name) const {
+    const auto found = std::find(names_.begin(), names_.end(), name);
+    return found == names_.end() ? kUnknown : static_cast<std::size_t>(found - names_.begin());
 }
 
-void Scheduler::Cancel(const Component& owner, const std::string& name) {
+std::size_t Scheduler::AddName(std::string_view name) {
+    const std::size_t found = FindName(name);
+    if (found != kUnknown) {
+        return found;
+    }
+    names_.emplace_back(name);
+    return names_.size() - 1;
+}
+
+void Scheduler::Schedule(Component& owner, std::string_view name, double due, float interval,
+                         bool repeating, std::function<void()> fn) {
+    entries_.push_back(Entry{nextSequence_++, Ref<Component>::ForLife(&owner), &owner,
+                             AddName(name), due, interval, repeating, false, std::move(fn)});
+}
+
+void Scheduler::Cancel(const Component& owner, std::string_view name) {
+    const std::size_t index = FindName(name);
     for (Entry& e : entries_) {
-        if (e.ownerKey == &owner && e.name == name) {
+        if (e.ownerKey == &owner && e.name == index) {
             e.cancelled = true;
         }
     }
@@ -34,10 +49,20 @@ void Scheduler::CancelAll(const Component& owner) {
     }
 }
 
-bool Scheduler::IsScheduled(const Component& owner, const std::string& name) const {
+bool Scheduler::IsScheduled(const Component& owner, std::string_view name) const {
+    const std::size_t index = FindName(name);
     return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return !e.cancelled && e.ownerKey == &owner && e.name == name && e.owner != nullptr;
+        return !e.cancelled && e.ownerKey == &owner && e.name == index && e.owner != nullptr;
     });
+}
+
+Scheduler::Entry* Scheduler::Find(std::uint64_t sequence) {
+    for (Entry& e : entries_) {
+        if (e.sequence == sequence) {
+            return &e;
+        }
+    }
+    return nullptr;
 }
 
 Scheduler::Entry* Scheduler::NextDue(double now, std::uint64_t sequenceLimit) {
@@ -64,13 +89,20 @@ void Scheduler::RunDue(double now) {
             entry->cancelled = true;
             continue;
         }
-        std::function<void()> fn = entry->fn;  // the call may cancel (and so drop) its entry
-        if (entry->repeating) {
+        // Moved out for the call, which may schedule more (moving the entries) or
+        // cancel its own; a repeating one's call goes back to it afterwards.
+        std::function<void()> fn = std::move(entry->fn);
+        const std::uint64_t sequence = entry->sequence;
+        const bool repeating = entry->repeating;
+        if (repeating) {
             entry->due += entry->interval;
         } else {
             entry->cancelled = true;
         }
         fn();
+        if (Entry* again = repeating ? Find(sequence) : nullptr) {
+            again->fn = std::move(fn);
+        }
     }
     running_ = false;
     Sweep();

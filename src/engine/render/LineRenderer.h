@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,7 +15,13 @@ namespace engine {
 class LineRenderer : public Renderer {
 public:
     const std::vector<Vector2>& points() const { return points_; }
-    void SetPoints(std::vector<Vector2> points) { points_ = std::move(points); }
+    // Into the list's own storage: a line moved every shot allocates nothing.
+    void SetPoints(std::span<const Vector2> points) {
+        points_.assign(points.begin(), points.end());
+    }
+    void SetPoints(std::initializer_list<Vector2> points) {
+        points_.assign(points.begin(), points.end());
+    }
 
     // World points by default; in local space the points move, turn and scale with
     // the object.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/render/Renderer.h"
@@ -35,7 +36,8 @@ public:
     explicit SpriteRenderer(std::string sprite) : sprite_(std::move(sprite)) {}
 
     const std::string& sprite() const { return sprite_; }
-    void SetSprite(std::string sprite) { sprite_ = std::move(sprite); }
+    // Into the name's own storage: switching between two pictures allocates nothing.
+    void SetSprite(std::string_view sprite) { sprite_.assign(sprite); }
 
     // Multiplies the image's colour; its alpha fades the sprite.
     Color color() const { return color_; }
