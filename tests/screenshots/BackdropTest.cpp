@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/platform/sdl/DrawList.h"
+#include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/SdlHandles.h"
 #include "engine/platform/sdl/TriangleClip.h"
 
@@ -40,6 +41,15 @@ struct Canvas {
         const std::vector<Uint32> pixels(16, argb);
         SDL_UpdateTexture(texture.get(), nullptr, pixels.data(), 4 * 4);
     }
+    // Every command, over the background: the picture as it must look. Returns
+    // the pixels shaded.
+    double DrawWhole(DrawList& list) {
+        const SDL_Color background = engine::ToSdlColor(kBackground);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, 255);
+        SDL_RenderClear(renderer);
+        list.Play(renderer);
+        return kWidth * kHeight + list.Area();
+    }
     std::vector<Uint32> Pixels() const {
         const auto* first = static_cast<const Uint32*>(surface->pixels);
         return {first, first + kWidth * kHeight};
@@ -62,7 +72,9 @@ void Quad(DrawList& list, SDL_Texture* texture, SDL_FRect r, SDL_Color color) {
 }
 
 // A battle in small: a translucent textured ground, a road strip and a masked
-// panel at the back, then a sprite that moves every frame and a fill.
+// panel at the back, then a sprite that moves every frame, a tower drawn after it
+// that it walks behind now and then, a fill, and a counter that changes every
+// twentieth frame.
 void RecordFrame(DrawList& list, SDL_Texture* texture, int frame, Uint8 roadRed) {
     list.Clear();
     list.AddClip({0, 0, kWidth, kHeight});
@@ -73,57 +85,71 @@ void RecordFrame(DrawList& list, SDL_Texture* texture, int frame, Uint8 roadRed)
     list.AddClip({0, 0, kWidth, kHeight});
     Quad(list, texture, {static_cast<float>(frame % 120) - 10.0f, 30.0f, 24.5f, 24.5f},
          {255, 255, 255, 220});
+    Quad(list, texture, {60.0f, 45.0f, 12.0f, 20.0f}, {90, 90, 255, 160});
     list.AddFill({100.0f, 5.0f, 30.0f, 10.0f}, {0, 0, 0, 170});
+    Quad(list, nullptr, {130.0f, 70.0f, static_cast<float>(4 + frame / 20 % 3), 6.0f},
+         {250, 250, 250, 255});
 }
 
 // Drawn with the kept back, the picture is the one drawing everything gives, frame
-// after frame: while the front moves, when the back changes, when a texture it
-// reads is rewritten and when its pixels no longer matter.
+// after frame: while the front moves, when it passes behind a kept part, when the
+// back changes, when a texture it reads is rewritten and when its pixels no longer
+// matter.
 TEST(Backdrop, GivesThePictureThatDrawingEverythingGives) {
     Canvas kept;
     Canvas drawn;
     Backdrop backdrop(kept.renderer, kBackground);
-    Backdrop everything(drawn.renderer, kBackground);
     DrawList frame;
-    DrawList previous;
     DrawList reference;
-    const DrawList nothing;
     int framesKept = 0;
-    std::size_t keptBefore = 0;
-    for (int f = 0; f < 80; ++f) {
-        const Uint8 roadRed = f < 40 ? 200 : 120;
+    int framesCopied = 0;
+    for (int f = 0; f < 160; ++f) {
+        const Uint8 roadRed = f < 80 ? 200 : 120;
         std::vector<TextureWrite> writes;
-        if (f == 50) {
+        if (f == 100) {
             kept.Paint(0xFF2060A0u);
             drawn.Paint(0xFF2060A0u);
             writes.push_back({kept.texture.get(), {1, 1, 2, 2}});
         }
         RecordFrame(frame, kept.texture.get(), f, roadRed);
         RecordFrame(reference, drawn.texture.get(), f, roadRed);
-        const double shaded = backdrop.Draw(frame, previous, writes);
-        const double all = everything.Draw(reference, nothing, {});
+        const double shaded = backdrop.Draw(frame, writes);
+        const double all = drawn.DrawWhole(reference);
         framesKept += backdrop.kept() > 0 ? 1 : 0;
-        if (backdrop.kept() > 0 && backdrop.kept() == keptBefore) {
+        if (backdrop.kept() > 0 && !backdrop.redrawn()) {
+            ++framesCopied;
             EXPECT_LT(shaded, all) << "frame " << f << ": the kept back is only copied";
         }
-        keptBefore = backdrop.kept();
         ASSERT_EQ(kept.Pixels(), drawn.Pixels()) << "frame " << f;
-        std::swap(frame, previous);
     }
-    EXPECT_GE(framesKept, 70) << "the back was kept while it stayed the same";
+    EXPECT_GE(framesKept, 130) << "the back was kept while it stayed the same";
+    EXPECT_GE(framesCopied, 110) << "the kept back was seldom redrawn";
+}
+
+// Kept parts need not lead the picture: what is still after something that moves
+// is kept too, while the two do not meet.
+TEST(Backdrop, KeepsWhatIsStillAfterWhatMoves) {
+    Canvas canvas;
+    Backdrop backdrop(canvas.renderer, kBackground);
+    DrawList frame;
+    for (int f = 0; f < 30; ++f) {
+        frame.Clear();
+        Quad(frame, nullptr, {static_cast<float>(f), 0.0f, 10.0f, 10.0f}, {9, 9, 9, 255});
+        Quad(frame, nullptr, {0.0f, 60.0f, kWidth, 30.0f}, {90, 9, 9, 255});
+        backdrop.Draw(frame, {});
+    }
+    EXPECT_EQ(backdrop.kept(), 1u);
 }
 
 TEST(Backdrop, KeepsNothingWhenTheWholePictureMoves) {
     Canvas canvas;
     Backdrop backdrop(canvas.renderer, kBackground);
     DrawList frame;
-    DrawList previous;
-    for (int f = 0; f < 5; ++f) {
+    for (int f = 0; f < 30; ++f) {
         frame.Clear();
         Quad(frame, nullptr, {static_cast<float>(f), 0.0f, kWidth, kHeight}, {9, 9, 9, 255});
-        backdrop.Draw(frame, previous, {});
+        backdrop.Draw(frame, {});
         EXPECT_EQ(backdrop.kept(), 0u);
-        std::swap(frame, previous);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/platform/sdl/DrawList.h"
 #include "engine/platform/sdl/Painter.h"
 #include "engine/platform/sdl/ScreenMapping.h"
 
@@ -14,6 +13,8 @@ namespace {
 // A kept part must save at least this share of a screen's pixels to pay for the
 // copy that replaces the clear.
 constexpr double kWorthKeeping = 0.25;
+// A still part this share of a screen larger than the kept one is worth a redraw.
+constexpr double kWorthGrowing = 0.05;
 
 double PixelsOf(SDL_Point size) {
     return static_cast<double>(size.x) * size.y;
@@ -27,32 +28,40 @@ SDL_Point OutputSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
-double Backdrop::Draw(DrawList& frame, const DrawList& previous,
-                      std::span<const TextureWrite> writes) {
-    SDL_Renderer* renderer = renderer_;
-    const SDL_Point size = OutputSize(renderer);
+double Backdrop::Draw(DrawList& frame, std::span<const TextureWrite> writes) {
+    const SDL_Point size = OutputSize(renderer_);
     const double screen = PixelsOf(size);
-    const std::size_t same = frame.CommonPrefix(previous);
+    ages_.Record(frame);
     const bool sizeChanged = size.x != targetSize_.x || size.y != targetSize_.y;
-    if (kept_ > 0 && (same < kept_ || sizeChanged || Overwritten(previous, writes))) {
-        kept_ = 0;
+    if (!kept_.empty() && (sizeChanged || Overwritten(writes))) {
+        kept_.Clear();
     }
-    framesLonger_ = same > kept_ ? framesLonger_ + 1 : 0;
+    bool useKept = !kept_.empty() && Split(frame, size);
+    const double chosenArea = Choose(frame, size);
+    if (useKept) {
+        framesLarger_ = chosenArea > keptArea_ + kWorthGrowing * screen ? framesLarger_ + 1 : 0;
+        useKept = framesLarger_ < kFramesBeforeGrowing;
+    }
     double shaded = 0.0;
-    if (same > kept_ && (kept_ == 0 || framesLonger_ >= kFramesBeforeGrowing) &&
-        frame.Area(0, same) >= kWorthKeeping * screen && TargetFits(size)) {
-        shaded += Keep(frame, same);
-        framesLonger_ = 0;
+    redrawn_ = false;
+    if (!useKept) {
+        kept_.Clear();
+        framesLarger_ = 0;
+        if (chosenArea >= kWorthKeeping * screen && TargetFits(size)) {
+            shaded += Keep(frame);
+            redrawn_ = true;
+            useKept = true;
+        }
     }
-    if (kept_ == 0) {
+    if (!useKept) {
         Clear();
-        frame.Play(renderer, 0, frame.size());
-        return shaded + screen + frame.Area(0, frame.size());
+        frame.Play(renderer_);
+        return screen + frame.Area();
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_RenderCopy(renderer, target_.get(), nullptr, nullptr);
-    frame.Play(renderer, kept_, frame.size());
-    return shaded + screen + frame.Area(kept_, frame.size());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
+    frame.Play(renderer_, anew_);
+    return shaded + screen + frame.Area(anew_);
 }
 
 void Backdrop::Clear() const {
@@ -78,13 +87,52 @@ void Backdrop::Clear() const {
     }
 }
 
-bool Backdrop::Overwritten(const DrawList& previous, std::span<const TextureWrite> writes) const {
+bool Backdrop::Overwritten(std::span<const TextureWrite> writes) const {
     for (const TextureWrite& write : writes) {
-        if (previous.Reads(kept_, write.texture, write.pixels)) {
+        if (kept_.Reads(write.texture, write.pixels)) {
             return true;
         }
     }
     return false;
+}
+
+bool Backdrop::Split(const DrawList& frame, SDL_Point size) {
+    moved_.Reset(size);
+    anew_.clear();
+    std::size_t next = 0;  // the kept command the frame should come to next
+    for (std::size_t c = 0; c < frame.size(); ++c) {
+        const SDL_Rect bounds = frame.Bounds(c);
+        if (next < kept_.size() && frame.Same(c, kept_, next)) {
+            if (!moved_.Touches(bounds)) {
+                ++next;
+                continue;
+            }
+            // Something drawn anew before it now meets it: it cannot stay behind.
+            ages_.Bar(ages_.hash(c), kFramesBarred);
+        }
+        anew_.push_back(static_cast<std::uint32_t>(c));
+        moved_.Mark(bounds);
+    }
+    return next == kept_.size();
+}
+
+double Backdrop::Choose(const DrawList& frame, SDL_Point size) {
+    moved_.Reset(size);
+    chosen_.clear();
+    double area = 0.0;
+    for (std::size_t c = 0; c < frame.size(); ++c) {
+        const SDL_Rect bounds = frame.Bounds(c);
+        if (ages_.age(c) >= kFramesStill && !moved_.Touches(bounds) &&
+            !ages_.Barred(ages_.hash(c))) {
+            chosen_.push_back(static_cast<std::uint32_t>(c));
+            area += frame.Area(c);
+        } else {
+            // A margin round what changes, so that what moves on does not meet a
+            // newly kept command at once.
+            moved_.Mark(bounds, kMarginCells);
+        }
+    }
+    return area;
 }
 
 bool Backdrop::TargetFits(SDL_Point size) {
@@ -115,14 +163,26 @@ bool Backdrop::TargetFits(SDL_Point size) {
     return true;
 }
 
-double Backdrop::Keep(DrawList& frame, std::size_t count) {
-    SDL_Renderer* renderer = renderer_;
-    SDL_SetRenderTarget(renderer, target_.get());
+double Backdrop::Keep(DrawList& frame) {
+    SDL_SetRenderTarget(renderer_, target_.get());
     Clear();
-    frame.Play(renderer, 0, count);
-    SDL_SetRenderTarget(renderer, nullptr);
-    kept_ = count;
-    return PixelsOf(targetSize_) + frame.Area(0, count);
+    frame.Play(renderer_, chosen_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    kept_.Clear();
+    for (const std::uint32_t c : chosen_) {
+        kept_.Append(frame, c);
+    }
+    keptArea_ = frame.Area(chosen_);
+    anew_.clear();
+    std::size_t next = 0;
+    for (std::size_t c = 0; c < frame.size(); ++c) {
+        if (next < chosen_.size() && chosen_[next] == c) {
+            ++next;
+        } else {
+            anew_.push_back(static_cast<std::uint32_t>(c));
+        }
+    }
+    return PixelsOf(targetSize_) + keptArea_;
 }
 
 }  // namespace engine

@@ -3,55 +3,83 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/sdl/CommandAges.h"
+#include "engine/platform/sdl/CoverGrid.h"
+#include "engine/platform/sdl/DrawList.h"
 #include "engine/platform/sdl/SdlHandles.h"
 #include "engine/platform/sdl/TextureAtlas.h"
 
 namespace engine {
 
-class DrawList;
-
-// Draws a frame's picture, keeping its back in a texture of the window's size: the
-// leading commands that the frame shares with the last one (the ground, the roads,
-// a menu's background, a popup's backdrop) are drawn into it once and copied as
-// one rectangle while they stay the same, and only what follows is drawn anew. A
-// software rasteriser's cost is the pixels it shades, most of which are these.
+// Draws a frame's picture, keeping its still parts in a texture of the window's
+// size: the commands that have stayed the same for a while (the ground, the roads,
+// towers and decorations, a menu's background, a popup's backdrop, the HUD's
+// frames) are drawn into it once and copied as one rectangle while they stay the
+// same, and only the rest is drawn anew over the copy. A software rasteriser's
+// cost is the pixels it shades, most of which are the still ones.
 //
-// The copy is exact (same size, no blending, nearest sampling), so the picture is
-// the one drawing everything would give. The kept part is redrawn when a command
-// in it changes, a texture it reads is written, or the window's size changes.
+// Drawing the kept commands first changes nothing on screen: a command is kept
+// only when no command drawn anew before it in the frame's order meets its
+// pixels, so every pixel still sees its draws in the frame's order. The copy is
+// exact (same size, no blending, nearest sampling). The kept part is redrawn when
+// one of its commands changes or is met by something that moves, when a texture
+// it reads is written, or when the window's size changes.
 class Backdrop {
 public:
     Backdrop(SDL_Renderer* renderer, Color background)
         : renderer_(renderer), background_(background) {}
 
     // Draws the frame onto the renderer's output, cleared first (the bars of a
-    // window that is not 16:9 black, the game area to the background colour);
-    // `previous` is the last frame's list. Returns the pixels shaded.
-    double Draw(DrawList& frame, const DrawList& previous, std::span<const TextureWrite> writes);
-    // The leading commands kept in the texture now.
-    std::size_t kept() const { return kept_; }
+    // window that is not 16:9 black, the game area to the background colour).
+    // Returns the pixels shaded.
+    double Draw(DrawList& frame, std::span<const TextureWrite> writes);
+    // The commands kept in the texture now.
+    std::size_t kept() const { return kept_.size(); }
+    // Whether the last Draw drew the kept texture anew.
+    bool redrawn() const { return redrawn_; }
 
 private:
-    // A shorter kept part stays this many frames before a longer one replaces it, so
-    // that a boundary moving back and forth does not redraw the backdrop every frame.
+    // A command is kept once it has been drawn unchanged for this many frames, so
+    // that what changes every few frames (a counter) does not redraw the back.
+    static constexpr int kFramesStill = 12;
+    // A command that was in the way of something moving stays out this long.
+    static constexpr int kFramesBarred = 300;
+    // A larger still part replaces the kept one after this many frames.
     static constexpr int kFramesBeforeGrowing = 30;
+    // Cells around what moves that a newly kept command stays clear of.
+    static constexpr int kMarginCells = 2;
 
     void Clear() const;
-    bool Overwritten(const DrawList& previous, std::span<const TextureWrite> writes) const;
+    bool Overwritten(std::span<const TextureWrite> writes) const;
+    // Splits the frame into the kept commands and those drawn anew; whether the
+    // kept texture is this frame's back.
+    bool Split(const DrawList& frame, SDL_Point size);
+    // The commands that would make the best back now; returns their area.
+    double Choose(const DrawList& frame, SDL_Point size);
     // Whether the texture exists at the window's size (made or remade here).
     bool TargetFits(SDL_Point size);
-    double Keep(DrawList& frame, std::size_t count);
+    // Draws the chosen commands into the texture; returns the pixels shaded.
+    double Keep(DrawList& frame);
 
     SDL_Renderer* renderer_;
     Color background_;
     TexturePtr target_;
     SDL_Point targetSize_{0, 0};
-    std::size_t kept_ = 0;
-    int framesLonger_ = 0;
     bool unavailable_ = false;  // the renderer refused the texture once
+
+    DrawList kept_;  // what the texture holds, in order
+    double keptArea_ = 0.0;
+    int framesLarger_ = 0;
+    bool redrawn_ = false;
+    CommandAges ages_;
+    CoverGrid moved_;
+    std::vector<std::uint32_t> anew_;    // this frame's commands drawn over the copy
+    std::vector<std::uint32_t> chosen_;  // this frame's commands for a new back
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/TriangleClip.h"
@@ -101,8 +100,7 @@ void Painter::DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> ve
 }
 
 void Painter::Finish(std::span<const TextureWrite> writes) {
-    pixelsShaded_ = backdrop_.Draw(frame_, previous_, writes);
-    std::swap(frame_, previous_);
+    pixelsShaded_ = backdrop_.Draw(frame_, writes);
 }
 
 }  // namespace engine

@@ -60,7 +60,6 @@ public:
 private:
     SdlWindow& window_;
     DrawList frame_;
-    DrawList previous_;
     Backdrop backdrop_;
     std::optional<SDL_Rect> clip_;
     double pixelsShaded_ = 0.0;
