@@ -141,6 +141,38 @@ TEST(Backdrop, KeepsWhatIsStillAfterWhatMoves) {
     EXPECT_EQ(backdrop.kept(), 1u);
 }
 
+// A picture that stays the same is drawn once the back holds all of it, and then
+// not again until something changes or a draw is required.
+TEST(Backdrop, DrawsNothingWhileThePictureStaysTheSame) {
+    Canvas kept;
+    Canvas drawn;
+    Backdrop backdrop(kept.renderer, kBackground);
+    DrawList frame;
+    DrawList reference;
+    const auto record = [&](DrawList& list, SDL_Texture* texture, float x) {
+        list.Clear();
+        Quad(list, texture, {0.0f, 0.0f, kWidth, kHeight}, {255, 255, 255, 255});
+        Quad(list, nullptr, {x, 40.0f, 20.0f, 20.0f}, {200, 90, 40, 200});
+    };
+    int skipped = 0;
+    for (int f = 0; f < 120; ++f) {
+        const float x = f < 100 ? 10.0f : static_cast<float>(f);
+        record(frame, kept.texture.get(), x);
+        record(reference, drawn.texture.get(), x);
+        const double shaded = backdrop.Draw(frame, {}, f == 80);
+        drawn.DrawWhole(reference);
+        if (!backdrop.drawn()) {
+            ++skipped;
+            EXPECT_EQ(shaded, 0.0);
+        }
+        if (f == 0 || f >= 20) {
+            EXPECT_EQ(backdrop.drawn(), f == 0 || f == 80 || f >= 100) << "frame " << f;
+        }
+        ASSERT_EQ(kept.Pixels(), drawn.Pixels()) << "frame " << f;
+    }
+    EXPECT_GE(skipped, 70);
+}
+
 TEST(Backdrop, KeepsNothingWhenTheWholePictureMoves) {
     Canvas canvas;
     Backdrop backdrop(canvas.renderer, kBackground);

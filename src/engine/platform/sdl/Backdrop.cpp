@@ -28,7 +28,7 @@ SDL_Point OutputSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
-double Backdrop::Draw(DrawList& frame, std::span<const TextureWrite> writes) {
+double Backdrop::Draw(DrawList& frame, std::span<const TextureWrite> writes, bool mustDraw) {
     const SDL_Point size = OutputSize(renderer_);
     const double screen = PixelsOf(size);
     ages_.Record(frame);
@@ -53,11 +53,19 @@ double Backdrop::Draw(DrawList& frame, std::span<const TextureWrite> writes) {
             useKept = true;
         }
     }
+    drawn_ = true;
     if (!useKept) {
+        lastOnlyCopied_ = false;
         Clear();
         frame.Play(renderer_);
         return screen + frame.Area();
     }
+    // The copy of an unchanged texture with nothing over it: the picture shown.
+    if (!mustDraw && !redrawn_ && anew_.empty() && lastOnlyCopied_) {
+        drawn_ = false;
+        return 0.0;
+    }
+    lastOnlyCopied_ = anew_.empty();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, target_.get(), nullptr, nullptr);
     frame.Play(renderer_, anew_);

@@ -35,13 +35,16 @@ public:
         : renderer_(renderer), background_(background) {}
 
     // Draws the frame onto the renderer's output, cleared first (the bars of a
-    // window that is not 16:9 black, the game area to the background colour).
-    // Returns the pixels shaded.
-    double Draw(DrawList& frame, std::span<const TextureWrite> writes);
+    // window that is not 16:9 black, the game area to the background colour),
+    // unless its picture is the last one drawn and `mustDraw` is false. Returns the
+    // pixels shaded.
+    double Draw(DrawList& frame, std::span<const TextureWrite> writes, bool mustDraw = true);
     // The commands kept in the texture now.
     std::size_t kept() const { return kept_.size(); }
     // Whether the last Draw drew the kept texture anew.
     bool redrawn() const { return redrawn_; }
+    // Whether the last Draw drew at all (not when the picture was unchanged).
+    bool drawn() const { return drawn_; }
 
 private:
     // A command is kept once it has been drawn unchanged for this many frames, so
@@ -76,6 +79,9 @@ private:
     double keptArea_ = 0.0;
     int framesLarger_ = 0;
     bool redrawn_ = false;
+    bool drawn_ = false;
+    // The last picture drawn was the kept texture's copy and nothing else.
+    bool lastOnlyCopied_ = false;
     CommandAges ages_;
     CoverGrid moved_;
     std::vector<std::uint32_t> anew_;    // this frame's commands drawn over the copy

@@ -99,8 +99,9 @@ void Painter::DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> ve
     frame_.AddTriangles(texture, vertices, indices, TriangleClip(mapping().area()));
 }
 
-void Painter::Finish(std::span<const TextureWrite> writes) {
-    pixelsShaded_ = backdrop_.Draw(frame_, writes);
+bool Painter::Finish(std::span<const TextureWrite> writes, bool mustDraw) {
+    pixelsShaded_ = backdrop_.Draw(frame_, writes, mustDraw);
+    return backdrop_.drawn();
 }
 
 }  // namespace engine

@@ -50,8 +50,10 @@ public:
     void DrawTriangles(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
                        std::span<const int> indices);
     // Draws the picture onto the window; due before it is read or shown. `writes`
-    // are the texture pixels written since the last Finish.
-    void Finish(std::span<const TextureWrite> writes);
+    // are the texture pixels written since the last Finish. Unless `mustDraw`, a
+    // picture the same as the last one drawn is not drawn again; returns whether
+    // it was drawn.
+    bool Finish(std::span<const TextureWrite> writes, bool mustDraw);
 
     // The output pixels the last picture shaded, counted once per layer that
     // covers them (the clear, or the copy of the kept back, included).

@@ -17,6 +17,7 @@
 #include "engine/platform/sdl/TextRenderer.h"
 #include "engine/platform/sdl/TextureAtlas.h"
 #include "engine/platform/sdl/TextureCache.h"
+#include "engine/platform/sdl/WindowExposure.h"
 #include "engine/platform/sdl/WorldDrawer.h"
 
 namespace engine {
@@ -41,6 +42,7 @@ SdlPlatform::SdlPlatform()
       world_(std::make_unique<WorldDrawer>(*painter_, *textures_, *text_)),
       canvases_(std::make_unique<CanvasDrawer>(*painter_, *textures_, *text_)),
       overlay_(std::make_unique<StatsOverlay>(*painter_, *text_)),
+      exposure_(std::make_unique<WindowExposure>()),
       recentStats_(kRecentFrames),
       runStats_(kRunFrames),
       pixelStats_(kRunFrames) {
@@ -85,14 +87,19 @@ void SdlPlatform::Draw(Runtime& runtime) {
     world_->Draw(runtime);
     canvases_->Draw(runtime.eventSystem());
     overlay_->Draw(recentStats_);
-    painter_->Finish(atlas_->writes());
+    // A picture that did not change is not drawn or shown again: the window keeps
+    // showing it, unless it was lost or is to be read.
+    const bool mustDraw = exposure_->TakeLost() || screenshotFile_.has_value();
+    const bool drawn = painter_->Finish(atlas_->writes(), mustDraw);
     atlas_->ForgetWrites();
     if (screenshotFile_) {
         TakeScreenshot();
     }
-    window_->Submit();
+    if (drawn) {
+        window_->Submit();
+        pictureWaiting_ = true;
+    }
     pixelStats_.Add(static_cast<float>(painter_->pixelsShaded()));
-    pictureWaiting_ = true;
     text_->EndFrame();
     if (frameStart_) {
         const float milliseconds =

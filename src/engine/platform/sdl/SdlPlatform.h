@@ -22,6 +22,7 @@ class StatsOverlay;
 class TextRenderer;
 class TextureAtlas;
 class TextureCache;
+class WindowExposure;
 class WorldDrawer;
 
 // The desktop front end: a 1280×720 window titled "Velmora" (resizable,
@@ -29,6 +30,9 @@ class WorldDrawer;
 // and the canvases each frame at the target frame rate, reads mouse and touch as
 // the pointer, and plays sound through SDL_mixer. Closing the window asks the
 // application to quit, so the game's own quit path runs. F3 shows frame times.
+//
+// A picture the same as the one shown is neither drawn nor shown again, unless
+// the window lost it or a screenshot is due.
 //
 // A frame's picture is handed to the renderer at the end of the frame and shown
 // at the start of the next one, so that a software renderer's threads fill it in
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<WorldDrawer> world_;
     std::unique_ptr<CanvasDrawer> canvases_;
     std::unique_ptr<StatsOverlay> overlay_;
+    std::unique_ptr<WindowExposure> exposure_;
 
     FramePacer pacer_;
     FrameStats recentStats_;
