@@ -34,7 +34,7 @@ struct FreeFrames {
     ~FreeFrames() {
         for (std::size_t c = 0; c < kClasses; ++c) {
             for (void* frame : bySize[c]) {
-                ::operator delete(frame, (c + 1) * kStep);
+                ::operator delete(frame);
             }
         }
     }
@@ -69,14 +69,14 @@ void* Allocate(std::size_t size) {
 void Free(void* frame, std::size_t size) noexcept {
     const std::size_t c = ClassOf(size);
     if (!kRecycle || c >= kClasses) {
-        ::operator delete(frame, size);
+        ::operator delete(frame);
         return;
     }
     std::vector<void*>& kept = Kept().bySize[c];
     try {
         kept.push_back(frame);
     } catch (const std::bad_alloc&) {
-        ::operator delete(frame, (c + 1) * kStep);
+        ::operator delete(frame);
     }
 }
 
