@@ -34,10 +34,12 @@ using engine::Vector2;
 using engine::Vector3;
 
 // The hint: a wide band under the top boards, gold-rimmed, light text on near-black.
-constexpr Vector2 kHintSize{840.0f, 76.0f};
+// Room for two lines (the ways back to a closed board are long sentences) that still
+// leaves the hand over the middle placement in sight.
+constexpr Vector2 kHintSize{900.0f, 80.0f};
 constexpr float kHintRim = 3.0f;
 constexpr float kHintFromTop = 74.0f;
-constexpr int kHintFontSize = 32;
+constexpr int kHintFontSize = 28;
 constexpr engine::Color kHintRimColour{0.949f, 0.714f, 0.188f, 1.0f};
 constexpr engine::Color kHintBacking{0.086f, 0.063f, 0.047f, 0.9f};
 constexpr engine::Color kHintInk{1.0f, 0.97f, 0.88f, 1.0f};
