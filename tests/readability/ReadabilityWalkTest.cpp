@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,8 +20,14 @@
 #include "game/foundation/EnumNames.h"
 #include "game/hud/UIGameplay.h"
 #include "game/scenes/MainCode_Menu.h"
+#include "game/screens/HouseAdProvider.h"
+#include "game/services/AdsManager.h"
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
+#include "game/tutorial/TS_ChooseSkill.h"
+#include "game/tutorial/TS_ChooseTower.h"
+#include "game/tutorial/TS_UseSkill.h"
+#include "game/tutorial/TutorialHint.h"
 #include "game/ui/Note.h"
 #include "game/ui/TheUIManager.h"
 #include "support/Battles.h"
@@ -46,8 +54,16 @@ std::vector<E> AllOf() {
     return members;
 }
 
-class ReadabilityWalkTest : public ::testing::Test {
+class ReadabilityWalk : public ::testing::Test {
 protected:
+    // With the fixture levels first (the workshop battle), or over the game's own levels.
+    explicit ReadabilityWalk(bool fixtureLevels)
+        : fixtures_(fixtureLevels
+                        ? std::make_unique<testing_support::FixturesFirst>(
+                              std::filesystem::path(__FILE__).parent_path().parent_path() / "e2e" /
+                              "fixtures")
+                        : nullptr) {}
+
     void SetUp() override {
         if (!probe_.ready()) {
             GTEST_SKIP() << "the UI font (DejaVu Sans Bold) is not installed";
@@ -80,10 +96,20 @@ protected:
     }
 
     engine::ReadabilityProbe probe_;
-    testing_support::FixturesFirst fixtures_{
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "e2e" / "fixtures"};
+    std::unique_ptr<testing_support::FixturesFirst> fixtures_;
     testing_support::Harness harness_;
     std::vector<std::string> failures_;
+};
+
+class ReadabilityWalkTest : public ReadabilityWalk {
+protected:
+    ReadabilityWalkTest() : ReadabilityWalk(true) {}
+};
+
+// Level 1 as a new player meets it, with its battle tutorial.
+class GameLevelReadabilityTest : public ReadabilityWalk {
+protected:
+    GameLevelReadabilityTest() : ReadabilityWalk(false) {}
 };
 
 TEST_F(ReadabilityWalkTest, EveryTextOfEveryMenuScenePopupAndNoticeIsReadable) {
@@ -133,6 +159,55 @@ TEST_F(ReadabilityWalkTest, EveryTextOfTheBattleHudWithItsBoardsAndPopupsIsReada
     game::UIGameplay::Instance()->ShowLastWaveText();
     Read("battle + last-wave banner");
     ReadPopups("battle");
+    ExpectNoFailures();
+}
+
+TEST_F(GameLevelReadabilityTest, EveryHintOfTheBattleTutorialAndEveryHouseCardIsReadable) {
+    testing_support::OpenBattle(harness_, 1);  // a new player: the tutorial runs
+    // The texts a step writes into its hint besides the hint's own.
+    const std::map<std::string, std::vector<std::string>> rewrites{
+        {"HintChooseTower", {game::TS_ChooseTower::kBoardClosedText}},
+        {"HintChooseSkill", {game::TS_ChooseSkill::kBoardClosedText}},
+        {"HintUseSkill", {game::TS_UseSkill::kNoSkillText}},
+    };
+    std::vector<game::TutorialHint*> hints;
+    for (engine::GameObject* root : engine::SceneRoots()) {
+        for (game::TutorialHint* hint : root->GetComponentsInChildren<game::TutorialHint>(true)) {
+            hints.push_back(hint);
+            hint->Show(false);
+        }
+    }
+    ASSERT_EQ(hints.size(), 6U);
+    for (game::TutorialHint* hint : hints) {
+        const std::string name = hint->gameObject().name();
+        std::vector<std::string> texts{hint->Text()};
+        if (const auto found = rewrites.find(name); found != rewrites.end()) {
+            texts.insert(texts.end(), found->second.begin(), found->second.end());
+        }
+        hint->Show(true);
+        for (const std::string& text : texts) {
+            hint->SetText(text);
+            Read("tutorial " + name);
+        }
+        hint->Show(false);
+    }
+
+    harness_.LoadScene("Menu");
+    harness_.Advance(game::HouseAdProvider::kStartUpSeconds);
+    game::AdsManager& ads = game::AdsManager::Instance();
+    for (int card = 0; card < 4; ++card) {
+        // Rewarded and interstitial cards in turn, each with the next picture.
+        if (card % 2 == 0) {
+            ASSERT_TRUE(ads.ShowRewarded([](bool /*rewarded*/) {}));
+        } else {
+            ads.ShowInter();
+        }
+        Read("house card " + std::to_string(card) + " counting down");
+        harness_.Advance(game::HouseAdProvider::kRewardedSeconds);
+        Read("house card " + std::to_string(card) + " after its countdown");
+        harness_.KeyUpEscape();
+        harness_.Frames(2);
+    }
     ExpectNoFailures();
 }
 

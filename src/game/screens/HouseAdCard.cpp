@@ -23,33 +23,17 @@ namespace {
 constexpr int kCardSortingOrder = 300;
 constexpr engine::Color kBackdrop{0.03f, 0.03f, 0.06f, 0.94f};
 constexpr engine::Color kLightText{1.0f, 0.97f, 0.88f, 1.0f};
-constexpr engine::Color kShadow{0.0f, 0.0f, 0.0f, 0.85f};
-constexpr engine::Vector2 kShadowOffset{2.0f, -2.0f};
 constexpr engine::Vector2 kPictureAt{0.0f, 40.0f};
-constexpr engine::Vector2 kCaptionSize{760.0f, 90.0f};
 constexpr engine::Vector2 kCountdownAt{0.0f, 318.0f};
 constexpr engine::Vector2 kCountdownSize{900.0f, 56.0f};
 constexpr engine::Vector2 kCloseAt{590.0f, 300.0f};
 
-// Light text over a dark copy of itself, so it reads on any part of the picture.
-engine::Text& AddShadowedLabel(engine::GameObject& parent, const std::string& name,
-                               engine::Vector2 at, engine::Vector2 size, int fontSize) {
-    engine::Text& shadow =
-        ui_widgets::AddLabel(parent, name + "Shadow", at + kShadowOffset, size, "", fontSize);
-    shadow.SetColor(kShadow);
-    engine::Text& text =
-        ui_widgets::AddLabel(shadow.gameObject(), name, -kShadowOffset, size, "", fontSize);
+// Light outlined text, so it reads on any part of the picture.
+engine::Text& AddCardLabel(engine::GameObject& parent, const std::string& name, engine::Vector2 at,
+                           engine::Vector2 size, int fontSize) {
+    engine::Text& text = ui_widgets::AddCaption(parent, name, at, size, "", fontSize);
     text.SetColor(kLightText);
     return text;
-}
-
-// The shadow copy is the label's parent: it follows the label's text.
-void SetShadowedText(engine::Text& label, const std::string& text) {
-    label.SetText(text);
-    if (auto* shadow =
-            label.gameObject().transform().parent()->gameObject().GetComponent<engine::Text>()) {
-        shadow->SetText(text);
-    }
 }
 
 }  // namespace
@@ -71,9 +55,9 @@ void HouseAdCard::Build() {
     card.AddComponent<engine::Image>().SetColor(kBackdrop);
     imaPicture =
         ui_widgets::AddPicture(card, "imaPicture", kPictureAt, HouseAdContent::kSlideSize, "");
-    txtCaption = AddShadowedLabel(card, "txtCaption", {0.0f, HouseAdContent::kSlideCaptionY},
-                                  kCaptionSize, 32);
-    txtCountdown = AddShadowedLabel(card, "txtCountdown", kCountdownAt, kCountdownSize, 34);
+    txtCaption = AddCardLabel(card, "txtCaption", {0.0f, HouseAdContent::kSlideCaptionY},
+                              HouseAdContent::kSlideCaptionSize, 32);
+    txtCountdown = AddCardLabel(card, "txtCountdown", kCountdownAt, kCountdownSize, 34);
     const engine::Ref<HouseAdCard> self(*this);
     buClose = ui_widgets::AddButton(card, "buClose", kCloseAt, {72.0f, 72.0f}, "button_close", "",
                                     [self] {
@@ -110,11 +94,10 @@ void HouseAdCard::Show(const HouseAdContent& content, float countdownSeconds, bo
     if (auto* rect = imaPicture->gameObject().GetComponent<engine::RectTransform>()) {
         rect->SetSize(content.pictureSize);
     }
-    SetShadowedText(*txtCaption, content.caption);
-    // The shadow copy carries the label.
-    if (auto* rect =
-            txtCaption->transform().parent()->gameObject().GetComponent<engine::RectTransform>()) {
-        rect->SetAnchoredPosition(engine::Vector2{0.0f, content.captionY} + kShadowOffset);
+    txtCaption->SetText(content.caption);
+    if (auto* rect = txtCaption->gameObject().GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition({0.0f, content.captionY});
+        rect->SetSize(content.captionSize);
     }
     ShowCountdown();
     card_->SetActive(true);
@@ -164,13 +147,11 @@ void HouseAdCard::Update() {
 
 void HouseAdCard::ShowCountdown() {
     if (countdownOver()) {
-        SetShadowedText(*txtCountdown,
-                        rewarded_ ? "Reward earned: close to collect" : "Close to continue");
+        txtCountdown->SetText(rewarded_ ? "Reward earned: close to collect" : "Close to continue");
         return;
     }
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(countdownLeft_)));
-    SetShadowedText(*txtCountdown,
-                    (rewarded_ ? "Reward in " : "Advertisement ends in ") + seconds + " s");
+    txtCountdown->SetText((rewarded_ ? "Reward in " : "Advertisement ends in ") + seconds + " s");
 }
 
 }  // namespace game

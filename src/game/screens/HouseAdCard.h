@@ -20,19 +20,22 @@ namespace game {
 
 class AdNoticeQueue;
 
-// What one house card shows: a picture and a line under it.
+// What one house card shows: a picture and a caption.
 struct HouseAdContent {
     // A help slide keeps its 16:9 shape and has its caption on its own dark band; an
-    // icon is square, with the caption under it.
+    // icon is square, with room under it for a tip of three lines.
     static constexpr engine::Vector2 kSlideSize{800.0f, 450.0f};
     static constexpr float kSlideCaptionY = -137.0f;
+    static constexpr engine::Vector2 kSlideCaptionSize{760.0f, 90.0f};
     static constexpr engine::Vector2 kIconSize{300.0f, 300.0f};
-    static constexpr float kIconCaptionY = -190.0f;
+    static constexpr float kIconCaptionY = -200.0f;
+    static constexpr engine::Vector2 kIconCaptionSize{900.0f, 130.0f};
 
     std::string sprite;
     std::string caption;
     engine::Vector2 pictureSize = kSlideSize;
     float captionY = kSlideCaptionY;
+    engine::Vector2 captionSize = kSlideCaptionSize;
 };
 
 // The full-screen card of the game's own advertisement provider, on a canvas in front

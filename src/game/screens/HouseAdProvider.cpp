@@ -74,14 +74,14 @@ HouseAdContent HouseAdProvider::ContentAt(std::size_t n) {
     if (n % 2 == 0) {
         const TutorialSlide& slide = kTutorialSlides[turn % kTutorialSlides.size()];
         return {slide.sprite, slide.caption, HouseAdContent::kSlideSize,
-                HouseAdContent::kSlideCaptionY};
+                HouseAdContent::kSlideCaptionY, HouseAdContent::kSlideCaptionSize};
     }
     const std::vector<std::string>& tips = TheDataManager::Instance() != nullptr
                                                ? TheDataManager::Instance()->LIST_TIPS
                                                : std::vector<std::string>{};
     const std::string tip = tips.empty() ? std::string(kFallbackTip) : tips[turn % tips.size()];
     return {std::string(kTipPictures[turn % kTipPictures.size()]), tip, HouseAdContent::kIconSize,
-            HouseAdContent::kIconCaptionY};
+            HouseAdContent::kIconCaptionY, HouseAdContent::kIconCaptionSize};
 }
 
 }  // namespace game
