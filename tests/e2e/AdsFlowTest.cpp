@@ -15,6 +15,7 @@
 #include "game/config/SkillKinds.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/scenes/MainCode_Menu.h"
 #include "game/screens/HouseAdCard.h"
 #include "game/screens/HouseAdProvider.h"
 #include "game/screens/RewardedVideo.h"
@@ -42,6 +43,8 @@ protected:
         harness_ = std::make_unique<testing_support::Harness>();
         harness().LoadScene("Menu");
         harness().Frames(1);
+        // The daily gift would open over the menu's buttons.
+        game::MainCode_Menu::CHECK_IN().CheckToShowCheckInPopup = nullptr;
     }
     testing_support::Harness& harness() { return *harness_; }
     static game::ThePlayerData& Player() { return game::TheDataManager::THE_PLAYER_DATA(); }
@@ -69,11 +72,12 @@ protected:
     }
     static game::TheAdsManager& Facade() { return *game::TheAdsManager::Instance(); }
 
-    // Past the provider's start-up, then the popup as the scene would open it.
+    // Past the provider's start-up, then the popup from the menu's button.
     void OpenGiftPopup() {
         harness().Advance(game::HouseAdProvider::kStartUpSeconds + 0.1f);
-        TheUIManager::ShowPopup(PopupID::RewardedVideo);
+        harness().Click(harness().ButtonNamed("buFreeGifts"));
         harness().Frames(1);
+        ASSERT_TRUE(TheUIManager::IsShowing(PopupID::RewardedVideo));
     }
     // Watches the card to its end and closes it with its button.
     void WatchToTheEnd() {
@@ -139,7 +143,7 @@ TEST_F(AdsFlowTest, TheGiftPacksAreEarnedInOrderEachGivingItsSkills) {
         EXPECT_EQ(game::Note::Instance()->txtContent->text(), "Congratulations, you got the gift!");
         harness().Click(*game::Note::Instance()->buOk);
         EXPECT_FALSE(TheUIManager::IsShowing(PopupID::RewardedVideo));
-        TheUIManager::ShowPopup(PopupID::RewardedVideo);
+        harness().Click(harness().ButtonNamed("buFreeGifts"));
         harness().Frames(1);
     }
     for (engine::Button* button : PackButtons()) {
@@ -172,7 +176,7 @@ TEST_F(AdsFlowTest, ACardClosedBeforeItsCountdownEndsGivesNoGift) {
 }
 
 TEST_F(AdsFlowTest, ThePacksAreGreyUntilTheProviderIsReadyAndWithoutAProvider) {
-    TheUIManager::ShowPopup(PopupID::RewardedVideo);
+    harness().Click(harness().ButtonNamed("buFreeGifts"));
     harness().Frames(1);
     EXPECT_TRUE(Grey(*PackButtons()[0])) << "the house provider is still starting";
     harness().Advance(game::HouseAdProvider::kStartUpSeconds +

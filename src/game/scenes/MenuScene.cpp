@@ -19,6 +19,7 @@
 #include "game/screens/Setting.h"
 #include "game/ui/Note.h"
 #include "game/ui/ThePopupManager.h"
+#include "game/ui/TheUIManager.h"
 #include "game/ui/UiWidgets.h"
 
 namespace game {
@@ -67,6 +68,12 @@ void BuildMenu() {
     menu.dailyRewards = AddCornerButton(canvas, "dailyRewards", {-570.0f, 290.0f});
     ui_widgets::AddCaption(menu.dailyRewards->gameObject(), "Label", {0.0f, 0.0f}, kCornerSize,
                            "Gift", 26);
+
+    // The gift packs that rewarded videos pay, under the daily gift.
+    engine::Button& freeGifts = AddCornerButton(canvas, "buFreeGifts", {-570.0f, 175.0f});
+    freeGifts.onClick().AddListener([] { TheUIManager::ShowPopup(PopupID::RewardedVideo); });
+    ui_widgets::AddCaption(freeGifts.gameObject(), "Label", {0.0f, 0.0f}, kCornerSize,
+                           "Free\nGifts", 22);
 
     engine::Button& settings = AddCornerButton(canvas, "buSetting", {570.0f, 290.0f});
     engine::GameObject& gear =

@@ -25,15 +25,21 @@ struct PackLook {
 };
 
 constexpr std::array<PackLook, 3> kPacks{{
-    {RewardedVideoID::GetGift_Pack1, "Pack 1: Freeze + Fire of Lord"},
-    {RewardedVideoID::GetGift_Pack2, "Pack 2: Freeze + Fire of Lord + Guardian"},
-    {RewardedVideoID::GetGift_Pack3, "Pack 3: Freeze + Fire of Lord + Guardian + Poison"},
+    {RewardedVideoID::GetGift_Pack1, "Pack 1: Freeze, Fire of Lord"},
+    {RewardedVideoID::GetGift_Pack2, "Pack 2: Freeze, Fire of Lord, Guardian"},
+    {RewardedVideoID::GetGift_Pack3, "Pack 3: Freeze, Fire of Lord, Guardian, Poison"},
 }};
 
-constexpr float kFirstRowY = 80.0f;
-constexpr float kRowPitch = 96.0f;
-constexpr engine::Vector2 kLabelSize{380.0f, 70.0f};
-constexpr engine::Vector2 kButtonSize{170.0f, 70.0f};
+// Rows inside the parchment: the pack's contents on the left, its button on the right,
+// and the hint above the frame's bottom edge.
+constexpr float kFirstRowY = 85.0f;
+constexpr float kRowPitch = 90.0f;
+constexpr float kLabelX = -85.0f;
+constexpr engine::Vector2 kLabelSize{360.0f, 70.0f};
+constexpr int kLabelFontSize = 22;
+constexpr float kButtonX = 180.0f;
+constexpr engine::Vector2 kButtonSize{150.0f, 64.0f};
+constexpr float kHintY = -160.0f;
 constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1.0f};
 constexpr engine::Color kLit{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -57,14 +63,16 @@ void RewardedVideo::BuildScreen(engine::GameObject& screen) {
         &popup.buWatchAds_track1, &popup.buWatchAds_track2, &popup.buWatchAds_track3};
     for (std::size_t i = 0; i < kPacks.size(); ++i) {
         const float y = kFirstRowY - kRowPitch * static_cast<float>(i);
-        engine::Text& label = ui_widgets::AddLabel(frame, "txtPack" + std::to_string(i + 1),
-                                                   {-90.0f, y}, kLabelSize, kPacks[i].contents, 24);
+        engine::Text& label =
+            ui_widgets::AddLabel(frame, "txtPack" + std::to_string(i + 1), {kLabelX, y}, kLabelSize,
+                                 kPacks[i].contents, kLabelFontSize);
         label.SetColor(ui_widgets::Ink());
         label.SetAlignment(engine::Text::Alignment::MiddleLeft);
-        *slots[i] = ui_widgets::AddButton(frame, "buWatchAds_track" + std::to_string(i + 1),
-                                          {200.0f, y}, kButtonSize, "button_green", "Watch", [] {});
+        *slots[i] =
+            ui_widgets::AddButton(frame, "buWatchAds_track" + std::to_string(i + 1), {kButtonX, y},
+                                  kButtonSize, "button_green", "Watch", [] {});
     }
-    ui_widgets::AddLabel(frame, "txtHint", {0.0f, -185.0f}, {540.0f, 40.0f},
+    ui_widgets::AddLabel(frame, "txtHint", {0.0f, kHintY}, {540.0f, 40.0f},
                          "Watch a video to take the next pack", 22)
         .SetColor(ui_widgets::Ink());
 }

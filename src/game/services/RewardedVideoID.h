@@ -9,7 +9,6 @@
 namespace game {
 
 // Why a rewarded video is shown (TheAdsManager names it `REWARED_VIDEO`).
-// Why a rewarded video is being shown.
 enum class RewardedVideoID : std::int32_t {
     Null,
     FreeGem,
