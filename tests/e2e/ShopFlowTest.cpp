@@ -20,6 +20,9 @@
 #include "game/config/PlayerDataFile.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/scenes/MainCode_Menu.h"
+#include "game/screens/HouseAdCard.h"
+#include "game/screens/HouseAdProvider.h"
 #include "game/screens/Setting.h"
 #include "game/services/AdsManager.h"
 #include "game/services/NoAdProvider.h"
@@ -373,6 +376,33 @@ TEST_F(ShopFlowTest, TheFreeGemOfferGrantsNothingWithoutAVideo) {
     EXPECT_EQ(Player().iPlayerGem, 80);
     EXPECT_TRUE(Played("ui_can_not"));
     EXPECT_TRUE(shop.txtNoVideo->gameObject().activeSelf()) << "the player is told why";
+}
+
+TEST_F(ShopFlowTest, TheFreeGemOfferPaysOnlyForAHouseVideoWatchedToItsEnd) {
+    game::MainCode_Menu::CHECK_IN().CheckToShowCheckInPopup = nullptr;
+    harness().Advance(game::HouseAdProvider::kStartUpSeconds + 0.1f);
+    OpenFromMenu();
+    ClickTab(ShopPanel::Gems);
+    Shop& shop = TheShop();
+    game::HouseAdCard& card =
+        *harness().FindNamed("HouseAdCard")->GetComponent<game::HouseAdCard>();
+    const std::int32_t gems = Player().iPlayerGem;
+
+    harness().Click(*shop.buFreeGem);
+    ASSERT_TRUE(card.showing());
+    harness().Advance(2.0f);
+    harness().Click(*card.buClose);
+    harness().Frames(1);
+    EXPECT_EQ(Player().iPlayerGem, gems) << "closed before the countdown ended";
+
+    harness().Click(*shop.buFreeGem);
+    ASSERT_TRUE(card.showing());
+    harness().Advance(game::HouseAdProvider::kRewardedSeconds + 0.1f);
+    harness().Click(*card.buClose);
+    harness().Frames(1);
+    EXPECT_EQ(Player().iPlayerGem, gems + shop.gemAdReward);
+    EXPECT_EQ(TextOf(*shop.buFreeGem), "Get 90 gems");
+    EXPECT_FALSE(shop.txtNoVideo->gameObject().activeSelf());
 }
 
 }  // namespace

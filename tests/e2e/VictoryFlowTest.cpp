@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
@@ -290,6 +291,54 @@ TEST_F(VictoryFlowTest, TheHouseVideoWatchedToItsEndPaysTheClaimOnceAndAnEarlyCl
     harness().Click(*victory.buWatchAds);
     EXPECT_FALSE(card.showing()) << "paid once";
     EXPECT_EQ(Player().iPlayerGem, gems + victory.iGemVitory);
+}
+
+TEST_F(VictoryFlowTest, LeavingAnEndPopupShowsAnInterstitialOnceTwoLevelsAreWonUnlessClaimPaid) {
+    struct Case {
+        const char* name;
+        bool won;
+        std::int32_t levelsWon;  // in Normal, when the button is pressed
+        bool claimPaid;
+        bool interstitial;
+    };
+    for (const Case& c : {Case{"victory, one level won", true, 1, false, false},
+                          Case{"victory, two levels won", true, 2, false, true},
+                          Case{"victory after the paid claim", true, 3, true, false},
+                          Case{"defeat, two levels won", false, 2, false, true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.won) {
+            StartBattle(kLongRoadOneWave);
+            WinKeeping(10);
+            ExpectPopupTwoSecondsLater(PopupID::Victory);
+        } else {
+            StartBattle(kShortRoadThreeHearts);
+            ASSERT_TRUE(
+                harness().AdvanceUntil([] { return RunningLevel().iCurrentHeart == 0; }, 60.0f));
+            ExpectPopupTwoSecondsLater(PopupID::Gameover);
+        }
+        game::HouseAdCard& card =
+            *harness().FindNamed("HouseAdCard")->GetComponent<game::HouseAdCard>();
+        if (c.claimPaid) {
+            harness().Click(*VictoryPopup().buWatchAds);
+            harness().Advance(game::HouseAdProvider::kRewardedSeconds + 0.1f);
+            harness().Click(*card.buClose);
+            harness().Frames(1);
+            ASSERT_TRUE(VictoryPopup()._gotReward);
+        }
+        Player().LIST_STAR_NORMAL.assign(static_cast<std::size_t>(c.levelsWon), 3);
+        if (c.won) {
+            harness().Click(*VictoryPopup().buContinue);
+        } else {
+            harness().Click(*game::ThePopupManager::Instance()
+                                 ->GetPopUp(PopupID::Gameover)
+                                 ->GetComponent<game::Gameover>()
+                                 ->buNext);
+        }
+        EXPECT_EQ(card.showing(), c.interstitial);
+        if (c.interstitial) {
+            EXPECT_EQ(card.txtCountdown->text(), "Advertisement ends in 3 s");
+        }
+    }
 }
 
 TEST_F(VictoryFlowTest, ContinueLeadsToTheLevelMapAndAfterTheLastLevelToTheClosingScene) {
