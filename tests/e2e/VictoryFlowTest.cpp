@@ -282,9 +282,11 @@ TEST_F(VictoryFlowTest, TheHouseVideoWatchedToItsEndPaysTheClaimOnceAndAnEarlyCl
     harness().Click(*victory.buWatchAds);
     ASSERT_TRUE(card.showing());
     harness().Advance(game::HouseAdProvider::kRewardedSeconds + 0.1f);
+    harness().ClearSounds();  // the stars have fallen by now
     harness().Click(*card.buClose);
     harness().Frames(1);
     EXPECT_EQ(Player().iPlayerGem, gems + victory.iGemVitory);
+    EXPECT_EQ(harness().soundsPlayed(), std::vector<std::string>{"Audio/ui_coin"});
     EXPECT_TRUE(victory._gotReward);
     EXPECT_FALSE(victory.buWatchAds->interactable());
 

@@ -19,7 +19,9 @@
 #include "game/config/TheDataManager.h"
 #include "game/foundation/EnumNames.h"
 #include "game/hud/UIGameplay.h"
+#include "game/hud/Victory.h"
 #include "game/scenes/MainCode_Menu.h"
+#include "game/screens/HouseAdCard.h"
 #include "game/screens/HouseAdProvider.h"
 #include "game/services/AdsManager.h"
 #include "game/towers/BuyTowerButton.h"
@@ -29,6 +31,7 @@
 #include "game/tutorial/TS_UseSkill.h"
 #include "game/tutorial/TutorialHint.h"
 #include "game/ui/Note.h"
+#include "game/ui/ThePopupManager.h"
 #include "game/ui/TheUIManager.h"
 #include "support/Battles.h"
 #include "support/Harness.h"
@@ -191,6 +194,23 @@ TEST_F(GameLevelReadabilityTest, EveryHintOfTheBattleTutorialAndEveryHouseCardIs
         }
         hint->Show(false);
     }
+
+    // The victory popup's doubling offer once a house video has paid it.
+    harness_.Advance(game::HouseAdProvider::kStartUpSeconds);
+    TheUIManager::ShowPopup(PopupID::Victory);
+    harness_.Advance(kSettleSeconds);
+    harness_.Click(*game::ThePopupManager::Instance()
+                        ->GetPopUp(PopupID::Victory)
+                        ->GetComponent<game::Victory>()
+                        ->buWatchAds);
+    harness_.Advance(game::HouseAdProvider::kRewardedSeconds);
+    harness_.Click(*harness_.FindNamed("HouseAdCard")->GetComponent<game::HouseAdCard>()->buClose);
+    ASSERT_TRUE(game::ThePopupManager::Instance()
+                    ->GetPopUp(PopupID::Victory)
+                    ->GetComponent<game::Victory>()
+                    ->_gotReward);
+    Read("battle + victory popup, claim paid");
+    TheUIManager::HidePopup(PopupID::Victory);
 
     harness_.LoadScene("Menu");
     harness_.Advance(game::HouseAdProvider::kStartUpSeconds);

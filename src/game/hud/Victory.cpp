@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TheLevel.h"
 #include "game/config/PlayerRecord.h"
@@ -46,6 +47,18 @@ constexpr engine::Color kAdsInactiveTint{164 / 255.0f, 164 / 255.0f, 164 / 255.0
 constexpr int kLabelChild = 0;
 constexpr int kFirstDecorationChild = 1;
 constexpr int kDecorationCount = 2;
+// "Claim" leaves room on its right for its marks; "CLAIMED" has none and takes the
+// button's width.
+constexpr engine::Vector2 kClaimLabelAt{-40.0f, 0.0f};
+constexpr engine::Vector2 kClaimLabelSize{150.0f, 70.0f};
+constexpr engine::Vector2 kClaimedLabelSize{240.0f, 70.0f};
+
+void PlaceAdsLabel(engine::GameObject& label, bool claimed) {
+    if (auto* rect = label.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchoredPosition(claimed ? engine::Vector2{} : kClaimLabelAt);
+        rect->SetSize(claimed ? kClaimedLabelSize : kClaimLabelSize);
+    }
+}
 
 void SetChildActive(engine::GameObject& parent, int index, bool active) {
     if (engine::Transform* child = parent.transform().GetChild(index)) {
@@ -129,8 +142,8 @@ void Victory::BuildScreen(engine::GameObject& screen) {
                                                         self->OnAdClick();
                                                     }
                                                 });
-    engine::Text& label = ui_widgets::AddCaption(ads.gameObject(), "Label", {-40.0f, 0.0f},
-                                                 {150.0f, 70.0f}, "Claim", 32);
+    engine::Text& label = ui_widgets::AddCaption(ads.gameObject(), "Label", kClaimLabelAt,
+                                                 kClaimLabelSize, "Claim", 32);
     ui_widgets::AddWidget(label.gameObject(), "Gem", {105.0f, 0.0f}, {40.0f, 40.0f})
         .AddComponent<engine::Image>()
         .SetSprite("gem");
@@ -302,6 +315,7 @@ void Victory::SetAdsBtnStatus(bool active) {
         if (auto* text = label->GetComponent<engine::Text>()) {
             text->SetText("Claim");
         }
+        PlaceAdsLabel(*label, false);
         SetChildrenActive(*label, true);
     }
 }
@@ -353,11 +367,14 @@ void Victory::OnRewardedVideoDone(bool rewarded) {
     _gotReward = true;
     ThePlayerData& player = PlayerRecord::Change();
     player.iPlayerGem = saturating::Add(player.iPlayerGem, iGemVitory);
+    // Heard as well as counted: the video has just closed over the popup.
+    TheSound::Play(SoundInGame::ui_coin);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
     if (engine::GameObject* label = AdsLabel()) {
         if (auto* text = label->GetComponent<engine::Text>()) {
             text->SetText("CLAIMED");
         }
+        PlaceAdsLabel(*label, true);
         SetChildrenActive(*label, false);
     }
 }
