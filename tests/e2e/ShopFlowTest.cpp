@@ -387,6 +387,7 @@ TEST_F(ShopFlowTest, TheFreeGemOfferPaysOnlyForAHouseVideoWatchedToItsEnd) {
     game::HouseAdCard& card =
         *harness().FindNamed("HouseAdCard")->GetComponent<game::HouseAdCard>();
     const std::int32_t gems = Player().iPlayerGem;
+    harness().ClearSounds();
 
     harness().Click(*shop.buFreeGem);
     ASSERT_TRUE(card.showing());
@@ -395,12 +396,15 @@ TEST_F(ShopFlowTest, TheFreeGemOfferPaysOnlyForAHouseVideoWatchedToItsEnd) {
     harness().Frames(1);
     EXPECT_EQ(Player().iPlayerGem, gems) << "closed before the countdown ended";
 
+    EXPECT_FALSE(Played("ui_coin"));
+
     harness().Click(*shop.buFreeGem);
     ASSERT_TRUE(card.showing());
     harness().Advance(game::HouseAdProvider::kRewardedSeconds + 0.1f);
     harness().Click(*card.buClose);
     harness().Frames(1);
     EXPECT_EQ(Player().iPlayerGem, gems + shop.gemAdReward);
+    EXPECT_TRUE(Played("ui_coin")) << "the payout is heard";
     EXPECT_EQ(TextOf(*shop.buFreeGem), "Get 90 gems");
     EXPECT_FALSE(shop.txtNoVideo->gameObject().activeSelf());
 }

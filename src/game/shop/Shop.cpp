@@ -137,6 +137,8 @@ void Shop::OnFreeGemClick() {
 void Shop::GrantFreeGems() {
     ThePlayerData& player = PlayerRecord::Change();
     player.iPlayerGem = saturating::Add(player.iPlayerGem, gemAdReward);
+    // Heard as well as counted: the video has just closed over the shop.
+    TheSound::Play(SoundInGame::ui_coin);
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 }
 
