@@ -13,8 +13,10 @@
 #include "engine/core/Transform.h"
 #include "engine/io/Calendar.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/MainCode_Gameplay.h"
@@ -157,6 +159,20 @@ TEST_F(TutorialFlowTest, ANewPlayerIsWalkedThroughBuildingAWaveAndASkillByTaps) 
     EXPECT_EQ(HintsShown(), std::vector<std::string>{"HintChooseSkill"});
     EXPECT_EQ(HintText("HintChooseSkill"), "Choose the guardian skill");
     EXPECT_TRUE(Pulsing(&GuardianButton()));
+
+    // Closing the board turns the hint into the way back, to the corner the button is in.
+    Click("Button_Skills");
+    const std::string wayBack = HintText("HintChooseSkill");
+    EXPECT_EQ(wayBack, game::TS_ChooseSkill::kBoardClosedText);
+    const float buttonX = harness_.ButtonNamed("Button_Skills")
+                              .GetComponent<engine::RectTransform>()
+                              ->screenRect()
+                              .center()
+                              .x;
+    const bool onTheRight = buttonX > engine::Camera::kReferenceWidth / 2.0f;
+    EXPECT_NE(wayBack.find(onTheRight ? "right-bottom" : "left-bottom"), std::string::npos);
+    Click("Button_Skills");
+    EXPECT_EQ(HintText("HintChooseSkill"), "Choose the guardian skill");
 
     ClickGuardian();
     ASSERT_EQ(Input(), game::InputPlayer::ReadyToUseSkill);

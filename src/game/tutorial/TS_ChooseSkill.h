@@ -14,8 +14,9 @@ class TutorialHint;
 // selected. With the board closed the hint tells the way back to it.
 class TS_ChooseSkill : public TutorialStep {
 public:
+    // The corner is where the HUD pins Button_Skills (hud_layout::kSkillButton).
     static constexpr const char* kBoardClosedText =
-        "Touch bag icon in left-bottom corner to go back to skill board";
+        "Touch bag icon in right-bottom corner to go back to skill board";
 
     TS_ChooseSkill() : TutorialStep(EventID::SKILL_SELECTED) {}
 
