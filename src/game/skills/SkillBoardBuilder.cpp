@@ -25,7 +25,6 @@ using SKILL = TheEnumManager::SKILL;
 
 // Reference pixels.
 constexpr Vector2 kButtonSize = SkillBoardBuilder::kButtonSize;
-constexpr float kButtonSpacing = SkillBoardBuilder::kButtonSpacing;
 constexpr Vector2 kIconSize{64.0f, 64.0f};
 constexpr Vector2 kChargesAt{0.0f, -30.0f};
 constexpr Vector2 kChargesSize{80.0f, 24.0f};
