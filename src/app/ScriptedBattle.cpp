@@ -54,7 +54,8 @@ int RecordBattle(const LaunchArguments& arguments, engine::Platform& platform,
                                    script.tutorialDone);
         script.playerXml = session.startingPlayerXml();
         recorder.StartCounting();
-        while (session.Running()) {
+        // Until the battle is over, or for --frames like any other run.
+        while (session.Running() && (!arguments.frames || recorder.frame() < *arguments.frames)) {
             session.Frames(1);
         }
         script.events = recorder.events();
