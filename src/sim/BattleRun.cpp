@@ -3,8 +3,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/battle/Enemy.h"
@@ -128,18 +129,19 @@ std::string RunResult::ToJson() const {
 }
 
 std::optional<RunResult> RunResult::FromJson(const std::string& line) {
-    // Reads back only the lines ToJson writes: flat numbers and strings by key.
-    auto text = [&](const std::string& key) -> std::optional<std::string> {
-        const std::regex pattern("\"" + key + "\":\"([^\"]*)\"");
-        std::smatch match;
-        return std::regex_search(line, match, pattern) ? std::optional(match[1].str())
-                                                       : std::nullopt;
+    const nlohmann::json json = nlohmann::json::parse(line, nullptr, false);
+    if (!json.is_object()) {
+        return std::nullopt;
+    }
+    auto text = [&](const char* key) -> std::optional<std::string> {
+        const auto field = json.find(key);
+        return field != json.end() && field->is_string() ? std::optional(field->get<std::string>())
+                                                         : std::nullopt;
     };
-    auto number = [&](const std::string& key) -> std::optional<double> {
-        const std::regex pattern("\"" + key + "\":(-?[0-9.eE+-]+)");
-        std::smatch match;
-        return std::regex_search(line, match, pattern) ? std::optional(std::stod(match[1].str()))
-                                                       : std::nullopt;
+    auto number = [&](const char* key) -> std::optional<double> {
+        const auto field = json.find(key);
+        return field != json.end() && field->is_number() ? std::optional(field->get<double>())
+                                                         : std::nullopt;
     };
     const auto level = number("level");
     const auto result = text("result");
@@ -159,16 +161,20 @@ std::optional<RunResult> RunResult::FromJson(const std::string& line) {
     run.setup.towerDamage = static_cast<float>(number("tower_damage").value_or(1.0));
     run.outcome.result = *result;
     run.outcome.hearts = static_cast<std::int32_t>(number("hearts").value_or(0));
+    run.outcome.startingHearts = static_cast<std::int32_t>(number("starting_hearts").value_or(0));
     run.outcome.stars = static_cast<std::int32_t>(number("stars").value_or(0));
     run.outcome.wave = static_cast<std::int32_t>(number("wave").value_or(0));
     run.outcome.waves = static_cast<std::int32_t>(number("waves").value_or(0));
     run.outcome.coins = static_cast<std::int32_t>(number("coins_left").value_or(0));
     run.startingCoins = static_cast<std::int32_t>(number("starting_coins").value_or(0));
-    const std::regex wave("\\[(-?[0-9]+),(-?[0-9]+),(-?[0-9]+)\\]");
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), wave);
-         it != std::sregex_iterator(); ++it) {
-        run.coinsByWave.push_back(
-            {std::stoi((*it)[1].str()), std::stoi((*it)[2].str()), std::stoi((*it)[3].str())});
+    if (const auto waves = json.find("coins_by_wave"); waves != json.end() && waves->is_array()) {
+        for (const nlohmann::json& wave : *waves) {
+            if (wave.is_array() && wave.size() == 3 && wave[0].is_number_integer() &&
+                wave[1].is_number_integer() && wave[2].is_number_integer()) {
+                run.coinsByWave.push_back({wave[0].get<std::int32_t>(), wave[1].get<std::int32_t>(),
+                                           wave[2].get<std::int32_t>()});
+            }
+        }
     }
     run.gameSeconds = number("game_seconds").value_or(0.0);
     run.wallSeconds = number("wall_seconds").value_or(0.0);

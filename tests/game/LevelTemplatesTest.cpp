@@ -128,7 +128,7 @@ TEST(LevelTemplates, ABrokenLevelIsReportedAndPlaysTheFirstLevel) {
 })");
     folder.Write(3, kGoodLevel);
 
-    const std::vector<std::string> refused = LevelTemplates::RegisterAll();
+    const std::vector<std::string> refused = LevelTemplates::RegisterAll().refused;
     const std::string expected =
         "Levels/LEVEL_2.json: MARK_GROUP: 0 marks for 1 roads (one mark per road)";
     EXPECT_EQ(refused, std::vector<std::string>{expected});

@@ -74,6 +74,7 @@ TEST(SimulatorTest, TheJsonLineOfARunReadsBack) {
     run.setup.towerDamage = 0.5f;
     run.outcome.result = "victory";
     run.outcome.hearts = 17;
+    run.outcome.startingHearts = 20;
     run.outcome.stars = 3;
     run.coinsByWave = {{100, 70, 30}, {205, 210, 25}};
     run.brokeThrough = {{"enemy_bad", 3}};
@@ -83,6 +84,7 @@ TEST(SimulatorTest, TheJsonLineOfARunReadsBack) {
     EXPECT_EQ(back->setup.seed, 4u);
     EXPECT_FLOAT_EQ(back->setup.towerDamage, 0.5f);
     EXPECT_EQ(back->outcome.hearts, 17);
+    EXPECT_EQ(back->outcome.startingHearts, 20);
     ASSERT_EQ(back->coinsByWave.size(), 2u);
     EXPECT_EQ(back->coinsByWave[1].spent, 210);
     EXPECT_FALSE(sim::RunResult::FromJson("not a run"));

@@ -32,7 +32,7 @@ std::optional<std::variant<LevelDefinition, LevelError>> LevelTemplates::ReadLev
     return LevelFile::Read(*text);
 }
 
-std::vector<std::string> LevelTemplates::RegisterAll() {
+LevelTemplates::Registered LevelTemplates::RegisterAll() {
     engine::RegisterTemplate(kTowerPosOfGlassMaps, [](engine::GameObject& root) {
         LevelBuilder::BuildPlacement(root, TheEnumManager::KIND_OF_MAPS::GlassMap);
     });
@@ -40,36 +40,26 @@ std::vector<std::string> LevelTemplates::RegisterAll() {
         LevelBuilder::BuildPlacement(root, TheEnumManager::KIND_OF_MAPS::SnowLand);
     });
 
-    std::vector<std::string> refused;
+    Registered registered;
+    std::set<std::string> rows;
     for (std::int32_t n = 1; n <= kMaxLevels; ++n) {
         auto read = ReadLevel(n);
         if (!read) {
             break;
         }
         if (auto* error = std::get_if<LevelError>(&*read)) {
-            refused.push_back(TemplatePath(n) + ".json: " + error->ToString());
-            engine::Debug::LogError(refused.back());
+            registered.refused.push_back(TemplatePath(n) + ".json: " + error->ToString());
+            engine::Debug::LogError(registered.refused.back());
             continue;
         }
-        Register(TemplatePath(n), std::get<LevelDefinition>(std::move(*read)));
-    }
-    return refused;
-}
-
-std::vector<std::string> LevelTemplates::EnemyRowsSent() {
-    std::set<std::string> rows;
-    for (std::int32_t n = 1; n <= kMaxLevels; ++n) {
-        const auto read = ReadLevel(n);
-        if (!read) {
-            break;
+        auto& level = std::get<LevelDefinition>(*read);
+        for (const TheEnumManager::ENEMY kind : level.EnemyKinds()) {
+            rows.insert(TheEnumManager::EnemyRowKey(kind));
         }
-        if (const auto* level = std::get_if<LevelDefinition>(&*read)) {
-            for (const TheEnumManager::ENEMY kind : level->EnemyKinds()) {
-                rows.insert(TheEnumManager::EnemyRowKey(kind));
-            }
-        }
+        Register(TemplatePath(n), std::move(level));
     }
-    return {rows.begin(), rows.end()};
+    registered.enemyRows.assign(rows.begin(), rows.end());
+    return registered;
 }
 
 void LevelTemplates::Register(const std::string& path, LevelDefinition level) {

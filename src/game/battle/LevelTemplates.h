@@ -34,13 +34,16 @@ public:
     static std::optional<std::variant<LevelDefinition, LevelError>> ReadLevel(
         std::int32_t levelNumber);
 
-    // Registers the placements and every level that reads cleanly; logs and returns
-    // one message per refused file ("Levels/LEVEL_<n>.json: <field>: <problem>").
-    static std::vector<std::string> RegisterAll();
+    struct Registered {
+        // One message per refused file ("Levels/LEVEL_<n>.json: <field>: <problem>").
+        std::vector<std::string> refused;
+        // The table row of every enemy kind that a registered level sends, bosses included.
+        std::vector<std::string> enemyRows;
+    };
+    // Registers the placements and every level that reads cleanly, logging each refused
+    // file. Each file is read once: the boot is paid for by every start of the game.
+    static Registered RegisterAll();
     static void Register(const std::string& path, LevelDefinition level);
-
-    // The table row of every enemy kind that a level file sends, bosses included.
-    static std::vector<std::string> EnemyRowsSent();
 
     // What the battle loads for level n: its template, or LEVEL_1's when it has none.
     static std::string PathToLoad(std::int32_t levelNumber);

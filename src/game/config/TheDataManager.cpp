@@ -151,11 +151,9 @@ bool TheDataManager::ReadFileCSV_TowerConfig() {
 }
 
 bool TheDataManager::ReadFileCSV_EnemyConfig() {
-    return Succeeded(ReadTable(
-        ENEMY_CONFIG_CSV_FILE, TableColumns::kEnemyFieldCount, &TableColumns::ReadEnemy, kNoInit,
-        &EnemyData::strID,
-        EnemyRowsTheLevelsSend() ? EnemyRowsTheLevelsSend()() : std::vector<std::string>{},
-        ENEMY_CONFIG));
+    return Succeeded(ReadTable(ENEMY_CONFIG_CSV_FILE, TableColumns::kEnemyFieldCount,
+                               &TableColumns::ReadEnemy, kNoInit, &EnemyData::strID,
+                               EnemyRowsTheLevelsSend(), ENEMY_CONFIG));
 }
 
 bool TheDataManager::ReadFileCSV_ShopConfig() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,7 +52,7 @@ public:
     struct Shared {
         ThePlayerData THE_PLAYER_DATA;
         bool bPlayerDataLoaded = false;
-        std::function<std::vector<std::string>()> EnemyRowsTheLevelsSend;
+        std::vector<std::string> EnemyRowsTheLevelsSend;
     };
     static ThePlayerData& THE_PLAYER_DATA() { return engine::State<Shared>().THE_PLAYER_DATA; }
     // Set once start-up has read (or made) the player record; screens that show it
@@ -62,7 +61,7 @@ public:
     // The enemy rows that the game's levels send, told by the boot before start-up reads
     // the tables (the levels sit above them). Each must have its row: an enemy without
     // one would stand in the battle with no hit points, and its wave would never end.
-    static std::function<std::vector<std::string>()>& EnemyRowsTheLevelsSend() {
+    static std::vector<std::string>& EnemyRowsTheLevelsSend() {
         return engine::State<Shared>().EnemyRowsTheLevelsSend;
     }
 

@@ -1,6 +1,9 @@
 #include "game/scenes/GameBoot.h"
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/battle/CoinGift.h"
@@ -46,8 +49,8 @@ namespace {
 
 // The long-lived managers live on root objects that survive every scene change;
 // each marks its own object persistent when it claims its Instance.
-void CreatePersistentManagers() {
-    TheDataManager::EnemyRowsTheLevelsSend() = &LevelTemplates::EnemyRowsSent;
+void CreatePersistentManagers(std::vector<std::string> enemyRowsTheLevelsSend) {
+    TheDataManager::EnemyRowsTheLevelsSend() = std::move(enemyRowsTheLevelsSend);
     engine::GameObject::Create("TheDataManager").AddComponent<TheDataManager>();
     engine::GameObject::Create("ThePlatformManager").AddComponent<ThePlatformManager>();
     engine::GameObject::Create("TheUIManager").AddComponent<TheUIManager>();
@@ -78,12 +81,12 @@ void BootGame() {
     ThePopupManager::RegisterScreen(PopupID::RewardedVideo, RewardedVideo::BuildScreen);
     ReadyScreen::Register();
     RegisterMenuScene();
-    CreatePersistentManagers();
+    // The levels first: the data manager checks the enemy table against what they send.
+    CreatePersistentManagers(LevelTemplates::RegisterAll().enemyRows);
     EnemyTemplates::RegisterAll();
     PoolEffectTemplates::RegisterAll(&ProjectileTemplates::Attach);
     CoinGift::RegisterTemplate();
     SkillZoneTemplates::RegisterAll();
-    LevelTemplates::RegisterAll();
     TowerTemplates::RegisterAll();
     SoldierTemplates::RegisterAll();
     RegisterEndGameScene();
