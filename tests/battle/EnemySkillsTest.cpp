@@ -2,7 +2,7 @@
 // poison pond and the rocket splash.
 #include <gtest/gtest.h>
 
-#include "EnemyBattleFixture.h"
+#include "support/EnemyBattleFixture.h"
 #include "game/battle/EnemySkillEvents.h"
 
 namespace {

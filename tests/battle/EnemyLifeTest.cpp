@@ -2,7 +2,7 @@
 // retirement and reuse.
 #include <gtest/gtest.h>
 
-#include "EnemyBattleFixture.h"
+#include "support/EnemyBattleFixture.h"
 #include "engine/render/Animator.h"
 #include "game/battle/WorldBar.h"
 

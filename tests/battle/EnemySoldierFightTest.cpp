@@ -1,7 +1,7 @@
 // An enemy fights back the soldier that engaged it while the soldier stays in reach.
 #include <gtest/gtest.h>
 
-#include "EnemyBattleFixture.h"
+#include "support/EnemyBattleFixture.h"
 #include "game/battle/EnemySkillEvents.h"
 
 namespace {

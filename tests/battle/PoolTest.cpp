@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "EnemyBattleFixture.h"
+#include "support/EnemyBattleFixture.h"
 #include "engine/core/Time.h"
 #include "game/battle/PoolEffectTemplates.h"
 #include "game/battle/TimeLife.h"

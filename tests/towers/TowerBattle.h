@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EnemyBattleFixture.h"
+#include "support/EnemyBattleFixture.h"
 #include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "EnemyBattleFixture.h"
+#include "support/EnemyBattleFixture.h"
 #include "HeardSounds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"

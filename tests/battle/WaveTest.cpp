@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestScene.h"
+#include "support/LevelTestScene.h"
 #include "game/battle/WaveShape.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeBattleParts.h"
-#include "LevelTestScene.h"
+#include "support/LevelTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

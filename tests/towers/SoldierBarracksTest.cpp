@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "LevelTestScene.h"
+#include "support/LevelTestScene.h"
 #include "SoldierField.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/towers/TowerSoldier.h"

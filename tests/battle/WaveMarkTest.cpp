@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "LevelTestScene.h"
+#include "support/LevelTestScene.h"
 #include "engine/core/Time.h"
 #include "engine/render/TextMesh.h"
 #include "game/foundation/TheEventManager.h"
