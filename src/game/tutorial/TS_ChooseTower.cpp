@@ -4,48 +4,21 @@
 #include "game/towers/BuyTowerButton.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/tutorial/SceneSearch.h"
-#include "game/tutorial/TutorialHint.h"
-#include "game/ui/animation/Pulse.h"
 
 namespace game {
 
-void TS_ChooseTower::Init(TutorialGame& tutorial) {
-    TutorialStep::Init(tutorial);
+engine::GameObject* TS_ChooseTower::FindTarget() const {
     const BuyTowerButton* archer = scene_search::FindFirst<BuyTowerButton>(
         [](const BuyTowerButton& button) { return button.gameObject().name() == kBuyButtonName; });
     // The tower's picture swells, not the whole button: the button's own press
     // animation scales the button.
-    if (archer != nullptr && archer->_towerIcon) {
-        _targetObject = archer->_towerIcon->gameObject();
-    }
-    Show(_textHelper, false);
-    if (_textHelper) {
-        _defaultText = _textHelper->Text();
-    }
+    return archer != nullptr && archer->_towerIcon ? &archer->_towerIcon->gameObject() : nullptr;
 }
 
-void TS_ChooseTower::OnStartStep() {
-    if (_targetObject) {
-        StartPulse(*_targetObject);
-    }
-    Show(_textHelper, true);
-}
-
-void TS_ChooseTower::Update() {
-    if (!_textHelper) {
-        return;
-    }
+bool TS_ChooseTower::BoardOpen() const {
     const TheButtonTower* board = TheButtonTower::Instance();
-    const bool buyFaceOpen =
-        board != nullptr && board->objBoardBuyTower && board->objBoardBuyTower->activeInHierarchy();
-    _textHelper->SetText(buyFaceOpen ? _defaultText : kBoardClosedText);
-}
-
-void TS_ChooseTower::OnEndStep() {
-    Show(_textHelper, false);
-    if (_targetObject) {
-        StopPulse(_targetObject->GetComponent<Pulse>());
-    }
+    return board != nullptr && board->objBoardBuyTower &&
+           board->objBoardBuyTower->activeInHierarchy();
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ void TS_UseSkill::TakeGuardianPulse() {
     if (!_chooseSkillStep) {
         return;
     }
-    if (engine::GameObject* button = _chooseSkillStep->GetTargetSkillObject()) {
+    if (engine::GameObject* button = _chooseSkillStep->Target()) {
         _guardianSkillPulse = button->GetComponent<Pulse>();
     }
 }
