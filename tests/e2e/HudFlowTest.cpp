@@ -60,6 +60,17 @@ protected:
         harness().Frames(1);
     }
 
+    // On the workshop's placement, through its buy board; the tap on the tower opens its panel.
+    void BuildAnArcherAndTapIt() {
+        harness().TapWorld(0.0f, 1.6f);
+        harness().Advance(kSlideSeconds);
+        harness().Click(*game::TheButtonTower::Instance()
+                             ->GetButtonConfig(TOWER::tower_archer)
+                             .buButtonBuyTower->Button);
+        harness().Advance(0.5f);
+        harness().TapWorld(0.0f, 1.6f);
+    }
+
     engine::GameObject& Named(const std::string& name) {
         if (engine::GameObject* found = harness().FindNamed(name, true)) {
             return *found;
@@ -155,13 +166,7 @@ TEST_F(HudFlowTest, TheSkillButtonOpensAndClosesTheBoardAndCancelsASelection) {
 
 TEST_F(HudFlowTest, ATappedTowerShowsItsFiguresAndABareTapHidesThem) {
     StartBattle();
-    harness().TapWorld(0.0f, 1.6f);
-    harness().Advance(kSlideSeconds);
-    harness().Click(*game::TheButtonTower::Instance()
-                         ->GetButtonConfig(TOWER::tower_archer)
-                         .buButtonBuyTower->Button);
-    harness().Advance(0.5f);
-    harness().TapWorld(0.0f, 1.6f);
+    BuildAnArcherAndTapIt();
     game::BoardInfoTower& panel = *game::BoardInfoTower::Instance();
     ASSERT_TRUE(panel.gameObject().activeSelf());
     EXPECT_EQ(panel.txtLevel->text(), "1 \u2192 2");
@@ -176,13 +181,7 @@ TEST_F(HudFlowTest, ATappedTowerShowsItsFiguresAndABareTapHidesThem) {
 // attacks named as such; at the last level the figures stand alone.
 TEST_F(HudFlowTest, TheTowerPanelShowsTheNextLevelsFiguresBesideTheCurrentOnes) {
     StartBattle();
-    harness().TapWorld(0.0f, 1.6f);
-    harness().Advance(kSlideSeconds);
-    harness().Click(*game::TheButtonTower::Instance()
-                         ->GetButtonConfig(TOWER::tower_archer)
-                         .buButtonBuyTower->Button);
-    harness().Advance(0.5f);
-    harness().TapWorld(0.0f, 1.6f);
+    BuildAnArcherAndTapIt();
     harness().Advance(kSlideSeconds);
     game::BoardInfoTower& panel = *game::BoardInfoTower::Instance();
     ASSERT_TRUE(panel.gameObject().activeSelf());
