@@ -48,48 +48,61 @@ declare -A exceptions=(
 # to front ends and tests (and core/Runtime.h, checked below).
 game_engine_allowed="core io audio render tween physics ui"
 
-# The layer of a file or include path below src/: engine/platform/sdl, game/hud, ...
+# Sets `layer` to the layer of a file or include path below src/: engine/platform/sdl,
+# game/hud, ... Plain parameter expansion, not a subshell: it runs once per include.
 layer_of() {
-    local path=$1
+    local path=$1 rest
     case $path in
-        engine/platform/sdl/*) echo engine/platform/sdl ;;
-        engine/platform/headless/*) echo engine/platform/headless ;;
-        */*/*) echo "${path%%/*}/$(echo "$path" | cut -d/ -f2)" ;;
-        *) echo "${path%%/*}" ;;
+        engine/platform/sdl/*) layer=engine/platform/sdl ;;
+        engine/platform/headless/*) layer=engine/platform/headless ;;
+        */*/*)
+            rest=${path#*/}
+            layer=${path%%/*}/${rest%%/*}
+            ;;
+        *) layer=${path%%/*} ;;
     esac
 }
 
 status=0
+sources=()
 while IFS= read -r -d '' file; do
     rel=${file#"$src"/}
-    own=$(layer_of "$rel")
-    if [ -z "${allowed[$own]+set}" ]; then
-        echo "$rel: the folder $own has no row in the layer table"
+    sources+=("$rel")
+    layer_of "$rel"
+    if [ -z "${allowed[$layer]+set}" ]; then
+        echo "$rel: the folder $layer has no row in the layer table"
         status=1
-        continue
     fi
-    while IFS= read -r included; do
-        target=$(layer_of "$included")
-        [ "$target" = "$own" ] && continue
-        [ -n "${exceptions[$rel:$included]+set}" ] && continue
-        kind=${target%%/*}
-        name=${target#*/}
-        ok=0
-        if [ "${own%%/*}" = game ] && [ "$kind" = engine ]; then
-            for a in $game_engine_allowed; do [ "$name" = "$a" ] && ok=1; done
-            # The game reaches the world through engine/core/World.h.
-            [ "$included" = engine/core/Runtime.h ] && ok=0
-        elif [ "${own%%/*}" = "$kind" ]; then
-            for a in ${allowed[$own]}; do [ "$name" = "$a" ] && ok=1; done
-        elif [ "${own%%/*}" = engine ] && [ "$kind" = game ]; then
-            ok=0
-        fi
-        if [ $ok -eq 0 ]; then
-            echo "$rel includes $included: $own may not use $target"
-            status=1
-        fi
-    done < <(grep -oE '^#include "(engine|game)/[^"]+"' "$file" | sed -E 's/#include "([^"]+)"/\1/')
 done < <(find "$src/engine" "$src/game" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+
+# One grep over every file: a grep per file made the check take half a minute.
+while IFS=: read -r rel line; do
+    included=${line#'#include "'}
+    included=${included%'"'}
+    layer_of "$rel"
+    own=$layer
+    [ -z "${allowed[$own]+set}" ] && continue
+    layer_of "$included"
+    target=$layer
+    [ "$target" = "$own" ] && continue
+    [ -n "${exceptions[$rel:$included]+set}" ] && continue
+    kind=${target%%/*}
+    name=${target#*/}
+    ok=0
+    if [ "${own%%/*}" = game ] && [ "$kind" = engine ]; then
+        for a in $game_engine_allowed; do [ "$name" = "$a" ] && ok=1; done
+        # The game reaches the world through engine/core/World.h.
+        [ "$included" = engine/core/Runtime.h ] && ok=0
+    elif [ "${own%%/*}" = "$kind" ]; then
+        for a in ${allowed[$own]}; do [ "$name" = "$a" ] && ok=1; done
+    elif [ "${own%%/*}" = engine ] && [ "$kind" = game ]; then
+        ok=0
+    fi
+    if [ $ok -eq 0 ]; then
+        echo "$rel includes $included: $own may not use $target"
+        status=1
+    fi
+done < <(cd "$src" && grep -oHE '^#include "(engine|game)/[^"]+"' "${sources[@]}")
 
 [ $status -eq 0 ] && echo "every include follows the layer table"
 exit $status
