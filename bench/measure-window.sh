@@ -15,7 +15,7 @@ pin=()
 run() {
     echo "== $*"
     "$here/../tests/screenshots/with-xvfb.sh" "${pin[@]}" "$velmora" --data-dir "$data" \
-        --frames 600 --stats "$@" 2>/dev/null | grep -E 'frame time|CPU|pixels|resident'
+        --frames 600 --stats "$@" 2>/dev/null | grep -E 'frame time|slowest|CPU|pixels|resident'
 }
 run --showcase 5
 run --scene Menu --popup Shop

@@ -64,11 +64,28 @@ void CheckLevelExists(int level) {
     }
 }
 
+// Where the slow frames are: how many fall in each band of a 60 Hz budget, and
+// which frames (counted from the first) took longest.
+void PrintSlowFrames(const engine::FrameStats& frames) {
+    constexpr float kEdges[] = {4.0f, 8.0f, 16.7f, 33.3f};
+    const std::vector<std::size_t> bins = frames.Histogram(kEdges);
+    std::printf(
+        "frame time histogram: <4 ms %zu, 4-8 ms %zu, 8-16.7 ms %zu, 16.7-33.3 ms %zu, "
+        ">=33.3 ms %zu\n",
+        bins[0], bins[1], bins[2], bins[3], bins[4]);
+    std::printf("slowest frames:");
+    for (const engine::FrameStats::Sample& sample : frames.Largest(8)) {
+        std::printf(" #%zu %.1f ms", sample.frame, static_cast<double>(sample.value));
+    }
+    std::printf("\n");
+}
+
 void PrintStats(const app::GameLoop& loop, const engine::SdlPlatform* window) {
     const engine::FrameStats& frames = loop.frameStats();
     std::printf("frame time over %zu frames: median %.2f ms, 99th percentile %.2f ms\n",
                 frames.count(), static_cast<double>(frames.Median()),
                 static_cast<double>(frames.Percentile(99.0f)));
+    PrintSlowFrames(frames);
     const engine::FrameStats& cpu = loop.processCpuStats();
     std::printf("process CPU per frame (all threads): median %.2f ms, 99th percentile %.2f ms\n",
                 static_cast<double>(cpu.Median()), static_cast<double>(cpu.Percentile(99.0f)));

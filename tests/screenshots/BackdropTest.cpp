@@ -173,6 +173,50 @@ TEST(Backdrop, DrawsNothingWhileThePictureStaysTheSame) {
     EXPECT_GE(skipped, 70);
 }
 
+// A popup opened over a kept menu joins the back as soon as it has stayed still,
+// drawn into it over what it holds rather than with the whole back again; the
+// first back of a run is kept within a few frames.
+TEST(Backdrop, APopupStillOverAKeptBackJoinsItInPlace) {
+    Canvas kept;
+    Canvas drawn;
+    Backdrop backdrop(kept.renderer, kBackground);
+    DrawList frame;
+    DrawList reference;
+    const auto record = [](DrawList& list, SDL_Texture* texture, int f) {
+        list.Clear();
+        Quad(list, texture, {0.0f, 0.0f, kWidth, kHeight}, {255, 255, 255, 255});
+        if (f >= 30) {
+            Quad(list, nullptr, {0.0f, 0.0f, kWidth, kHeight}, {0, 0, 0, 128});
+            Quad(list, texture, {30.0f, 10.0f, 100.0f, 50.0f}, {255, 255, 255, 230});
+        }
+        // A pointer moving over everything.
+        Quad(list, nullptr, {static_cast<float>(f % 40), 70.0f, 10.0f, 10.0f}, {9, 9, 9, 255});
+    };
+    const double screen = kWidth * kHeight;
+    int firstKept = -1;
+    int grown = -1;
+    for (int f = 0; f < 60; ++f) {
+        record(frame, kept.texture.get(), f);
+        record(reference, drawn.texture.get(), f);
+        const std::size_t keptBefore = backdrop.kept();
+        const double shaded = backdrop.Draw(frame, {});
+        drawn.DrawWhole(reference);
+        ASSERT_EQ(kept.Pixels(), drawn.Pixels()) << "frame " << f;
+        if (firstKept < 0 && backdrop.kept() > 0) {
+            firstKept = f;
+        }
+        if (f >= 30 && grown < 0 && backdrop.kept() > keptBefore) {
+            grown = f;
+            // The popup's two commands, the copy and the sprite: not a whole back.
+            EXPECT_LT(shaded, 2.8 * screen) << "frame " << f;
+        }
+    }
+    EXPECT_GE(firstKept, 0);
+    EXPECT_LE(firstKept, 3);
+    EXPECT_GT(grown, 30);
+    EXPECT_LE(grown, 30 + 13) << "the still popup waited to join the back";
+}
+
 TEST(Backdrop, KeepsNothingWhenTheWholePictureMoves) {
     Canvas canvas;
     Backdrop backdrop(canvas.renderer, kBackground);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(FrameStats, NearestRankPercentiles) {
@@ -24,6 +26,24 @@ TEST(FrameStats, KeepsOnlyTheLastFrames) {
     }
     EXPECT_EQ(stats.count(), 3u);
     EXPECT_EQ(stats.Percentile(100.0f), 3.0f);
+}
+
+// The report of slow frames: bands of a frame budget, and the slowest frames by
+// their number in the run, also once the oldest have been forgotten.
+TEST(FrameStats, CountsBandsAndNamesTheSlowestFrames) {
+    engine::FrameStats stats(4);
+    for (const float ms : {90.0f, 2.0f, 20.0f, 4.0f, 16.7f, 2.0f}) {
+        stats.Add(ms);
+    }
+    // Kept: frames 3 to 6 (20, 4, 16.7, 2); a value on an edge counts above it.
+    constexpr float kEdges[] = {4.0f, 16.7f};
+    EXPECT_EQ(stats.Histogram(kEdges), (std::vector<std::size_t>{1, 1, 2}));
+    const std::vector<engine::FrameStats::Sample> slowest = stats.Largest(2);
+    ASSERT_EQ(slowest.size(), 2u);
+    EXPECT_EQ(slowest[0].frame, 3u);
+    EXPECT_EQ(slowest[0].value, 20.0f);
+    EXPECT_EQ(slowest[1].frame, 5u);
+    EXPECT_EQ(stats.Largest(10).size(), 4u);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/Backdrop.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -33,22 +35,32 @@ double Backdrop::Draw(DrawList& frame, std::span<const TextureWrite> writes, boo
     const double screen = PixelsOf(size);
     ages_.Record(frame);
     const bool sizeChanged = size.x != targetSize_.x || size.y != targetSize_.y;
+    everKept_ = everKept_ && !sizeChanged;
     if (!kept_.empty() && (sizeChanged || Overwritten(writes))) {
         kept_.Clear();
     }
     bool useKept = !kept_.empty() && Split(frame, size);
     const double chosenArea = Choose(frame, size);
-    if (useKept) {
-        framesLarger_ = chosenArea > keptArea_ + kWorthGrowing * screen ? framesLarger_ + 1 : 0;
-        useKept = framesLarger_ < kFramesBeforeGrowing;
-    }
     double shaded = 0.0;
     redrawn_ = false;
-    if (!useKept) {
+    if (useKept) {
+        // Growing pays once the pixels a larger back would have saved reach its
+        // cost: at once for a still popup over a kept menu, after a while for a
+        // small thing, never for one that stays only a few frames.
+        const double larger = chosenArea - keptArea_;
+        wasted_ = larger > kWorthGrowing * screen ? wasted_ + larger : 0.0;
+        const bool inPlace = wasted_ > 0.0 && CanGrowInPlace(frame, size);
+        const double growing = inPlace ? larger : screen + chosenArea;
+        if (wasted_ > 0.0 && wasted_ >= growing) {
+            wasted_ = 0.0;
+            shaded += Keep(frame, inPlace);
+            redrawn_ = true;
+        }
+    } else {
         kept_.Clear();
-        framesLarger_ = 0;
+        wasted_ = 0.0;
         if (chosenArea >= kWorthKeeping * screen && TargetFits(size)) {
-            shaded += Keep(frame);
+            shaded += Keep(frame, false);
             redrawn_ = true;
             useKept = true;
         }
@@ -107,12 +119,14 @@ bool Backdrop::Overwritten(std::span<const TextureWrite> writes) const {
 bool Backdrop::Split(const DrawList& frame, SDL_Point size) {
     moved_.Reset(size);
     anew_.clear();
+    matched_.clear();
     std::size_t next = 0;  // the kept command the frame should come to next
     for (std::size_t c = 0; c < frame.size(); ++c) {
         const SDL_Rect bounds = frame.Bounds(c);
         if (next < kept_.size() && frame.Same(c, kept_, next)) {
             if (!moved_.Touches(bounds)) {
                 ++next;
+                matched_.push_back(static_cast<std::uint32_t>(c));
                 continue;
             }
             // Something drawn anew before it now meets it: it cannot stay behind.
@@ -128,9 +142,12 @@ double Backdrop::Choose(const DrawList& frame, SDL_Point size) {
     moved_.Reset(size);
     chosen_.clear();
     double area = 0.0;
+    // Until a back has been kept, every frame draws everything: a back that soon
+    // breaks costs about one such frame.
+    const int framesStill = everKept_ ? kFramesStill : kFramesStillAtStart;
     for (std::size_t c = 0; c < frame.size(); ++c) {
         const SDL_Rect bounds = frame.Bounds(c);
-        if (ages_.age(c) >= kFramesStill && !moved_.Touches(bounds) &&
+        if (ages_.age(c) >= framesStill && !moved_.Touches(bounds) &&
             !ages_.Barred(ages_.hash(c))) {
             chosen_.push_back(static_cast<std::uint32_t>(c));
             area += frame.Area(c);
@@ -141,6 +158,26 @@ double Backdrop::Choose(const DrawList& frame, SDL_Point size) {
         }
     }
     return area;
+}
+
+bool Backdrop::CanGrowInPlace(const DrawList& frame, SDL_Point size) {
+    // Both lists are in the frame's order; walked from the end, the grid covers
+    // the kept commands after the one at hand.
+    moved_.Reset(size);
+    auto kept = matched_.rbegin();
+    for (auto c = chosen_.rbegin(); c != chosen_.rend(); ++c) {
+        if (kept != matched_.rend() && *kept > *c) {
+            return false;  // a kept command is no longer chosen
+        }
+        const SDL_Rect bounds = frame.Bounds(*c);
+        if (kept != matched_.rend() && *kept == *c) {
+            moved_.Mark(bounds);
+            ++kept;
+        } else if (moved_.Touches(bounds)) {
+            return false;
+        }
+    }
+    return kept == matched_.rend();
 }
 
 bool Backdrop::TargetFits(SDL_Point size) {
@@ -171,10 +208,22 @@ bool Backdrop::TargetFits(SDL_Point size) {
     return true;
 }
 
-double Backdrop::Keep(DrawList& frame) {
+double Backdrop::Keep(DrawList& frame, bool inPlace) {
+    everKept_ = true;
     SDL_SetRenderTarget(renderer_, target_.get());
-    Clear();
-    frame.Play(renderer_, chosen_);
+    double shaded = 0.0;
+    if (inPlace) {
+        // Only what the texture lacks, over what it holds.
+        added_.clear();
+        std::set_difference(chosen_.begin(), chosen_.end(), matched_.begin(), matched_.end(),
+                            std::back_inserter(added_));
+        frame.Play(renderer_, added_);
+        shaded = frame.Area(added_);
+    } else {
+        Clear();
+        frame.Play(renderer_, chosen_);
+        shaded = PixelsOf(targetSize_) + frame.Area(chosen_);
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     kept_.Clear();
     for (const std::uint32_t c : chosen_) {
@@ -190,7 +239,7 @@ double Backdrop::Keep(DrawList& frame) {
             anew_.push_back(static_cast<std::uint32_t>(c));
         }
     }
-    return PixelsOf(targetSize_) + keptArea_;
+    return shaded;
 }
 
 }  // namespace engine

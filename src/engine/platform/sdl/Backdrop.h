@@ -50,10 +50,10 @@ private:
     // A command is kept once it has been drawn unchanged for this many frames, so
     // that what changes every few frames (a counter) does not redraw the back.
     static constexpr int kFramesStill = 12;
+    // The same for the first back at a size, which saves a whole picture a frame.
+    static constexpr int kFramesStillAtStart = 2;
     // A command that was in the way of something moving stays out this long.
     static constexpr int kFramesBarred = 300;
-    // A larger still part replaces the kept one after this many frames.
-    static constexpr int kFramesBeforeGrowing = 30;
     // Cells around what moves that a newly kept command stays clear of.
     static constexpr int kMarginCells = 2;
 
@@ -64,10 +64,14 @@ private:
     bool Split(const DrawList& frame, SDL_Point size);
     // The commands that would make the best back now; returns their area.
     double Choose(const DrawList& frame, SDL_Point size);
+    // Whether the chosen commands are the kept ones and others that can be drawn
+    // over the texture as it is: none of them meets a kept command after it.
+    bool CanGrowInPlace(const DrawList& frame, SDL_Point size);
     // Whether the texture exists at the window's size (made or remade here).
     bool TargetFits(SDL_Point size);
-    // Draws the chosen commands into the texture; returns the pixels shaded.
-    double Keep(DrawList& frame);
+    // Draws the chosen commands into the texture, cleared first, or only those it
+    // lacks when `inPlace`; returns the pixels shaded.
+    double Keep(DrawList& frame, bool inPlace);
 
     SDL_Renderer* renderer_;
     Color background_;
@@ -77,15 +81,20 @@ private:
 
     DrawList kept_;  // what the texture holds, in order
     double keptArea_ = 0.0;
-    int framesLarger_ = 0;
+    bool everKept_ = false;  // at this size
+    // The pixels drawn anew, frame after frame, that a larger back would have
+    // held; the back grows once they reach what growing costs.
+    double wasted_ = 0.0;
     bool redrawn_ = false;
     bool drawn_ = false;
     // The last picture drawn was the kept texture's copy and nothing else.
     bool lastOnlyCopied_ = false;
     CommandAges ages_;
     CoverGrid moved_;
-    std::vector<std::uint32_t> anew_;    // this frame's commands drawn over the copy
-    std::vector<std::uint32_t> chosen_;  // this frame's commands for a new back
+    std::vector<std::uint32_t> anew_;     // this frame's commands drawn over the copy
+    std::vector<std::uint32_t> matched_;  // this frame's commands the texture holds
+    std::vector<std::uint32_t> added_;    // chosen ones it lacks, when it grows in place
+    std::vector<std::uint32_t> chosen_;   // this frame's commands for a new back
 };
 
 }  // namespace engine
