@@ -1,8 +1,10 @@
 // Start-up asset loading: every sprite parsed and rasterised once at the size its
 // file declares (the size most are drawn at on the 1280×720 reference screen),
-// and every clip read and decoded, as the front end does on a warm-up pass.
+// and every Ogg Vorbis clip read and decoded whole (the mixer decodes an effect so on
+// its first play; music it decodes as it streams).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -30,9 +32,25 @@ std::vector<fs::path> FilesIn(const std::string& folder, const std::string& exte
     return files;
 }
 
+// The bytes of 16-bit PCM the clip decodes to; 0 when it cannot be read.
+std::int64_t DecodedBytes(const fs::path& file) {
+    OggVorbis_File ogg;
+    if (ov_fopen(file.c_str(), &ogg) != 0) {
+        return 0;
+    }
+    std::int64_t bytes = 0;
+    char buffer[16384];
+    int section = 0;
+    for (long got; (got = ov_read(&ogg, buffer, sizeof buffer, 0, 2, 1, &section)) > 0;) {
+        bytes += got;
+    }
+    ov_clear(&ogg);
+    return bytes;
+}
+
 void BM_LoadAllArtAndAudio(benchmark::State& state) {
     const std::vector<fs::path> sprites = FilesIn("sprites", ".svg");
-    const std::vector<fs::path> clips = FilesIn("Audio", ".wav");
+    const std::vector<fs::path> clips = FilesIn("Audio", ".ogg");
     std::int64_t pixels = 0;
     std::int64_t audioBytes = 0;
     for (auto _ : state) {
@@ -49,13 +67,7 @@ void BM_LoadAllArtAndAudio(benchmark::State& state) {
             pixels += std::int64_t{width} * height;
         }
         for (const fs::path& file : clips) {
-            SDL_AudioSpec format;
-            Uint8* buffer = nullptr;
-            Uint32 length = 0;
-            if (SDL_LoadWAV(file.c_str(), &format, &buffer, &length) != nullptr) {
-                audioBytes += length;
-                SDL_FreeWAV(buffer);
-            }
+            audioBytes += DecodedBytes(file);
         }
     }
     state.counters["sprites"] = static_cast<double>(sprites.size());

@@ -23,6 +23,11 @@ struct Folders {
     std::string out;
 };
 
+struct Options {
+    Folders folders;
+    bool wav = false;
+};
+
 // The audio definitions of the first asset folder that has them.
 std::string DefaultDefinitions() {
     for (const std::filesystem::path& root : engine::Resources::roots()) {
@@ -34,10 +39,12 @@ std::string DefaultDefinitions() {
     return "audio";
 }
 
-int Run(const Folders& folders) {
+int Run(const Options& options) {
+    const Folders& folders = options.folders;
     const auto started = std::chrono::steady_clock::now();
-    const synth::BatchResult result = synth::SynthBatch::Run(folders.definitions, folders.out,
-                                                             std::thread::hardware_concurrency());
+    const synth::BatchResult result = synth::SynthBatch::Run(
+        folders.definitions, folders.out, std::thread::hardware_concurrency(),
+        options.wav ? synth::ClipFormat::kWav : synth::ClipFormat::kOggVorbis);
     for (const std::string& note : result.notes) {
         std::cout << "velmora-tools synth: note: " << note << '\n';
     }
@@ -57,34 +64,39 @@ int Run(const Folders& folders) {
 }
 
 Action Define(CLI::App& app) {
-    auto folders = std::make_shared<Folders>();
+    auto options = std::make_shared<Options>();
     auto positional = std::make_shared<std::vector<std::string>>();
     CLI::Option* out =
-        app.add_option("--out", folders->out, "write the WAV files into DIR (made if missing)");
+        app.add_option("--out", options->folders.out, "write the clips into DIR (made if missing)");
     out->type_name("DIR");
+    app.add_flag("--wav", options->wav,
+                 "write 16-bit PCM WAV files instead of Ogg Vorbis, to inspect every sample");
     app.add_option("FOLDERS", *positional,
                    "DEFINITIONS_DIR with --out (default: the audio folder of the assets), "
                    "else DEFINITIONS_DIR OUT_DIR")
         ->expected(0, 2);
-    app.footer("Renders every *.sfx and *.music definition into a WAV file of the same name.");
+    app.footer(
+        "Renders every *.sfx and *.music definition into an Ogg Vorbis file of the same name "
+        "(NAME.ogg; NAME.wav with --wav).");
     return [=] {
+        Folders& folders = options->folders;
         if (!out->empty() && positional->size() <= 1) {
-            folders->definitions = positional->empty() ? DefaultDefinitions() : positional->front();
+            folders.definitions = positional->empty() ? DefaultDefinitions() : positional->front();
         } else if (out->empty() && positional->size() == 2) {
-            *folders = Folders{(*positional)[0], (*positional)[1]};
+            folders = Folders{(*positional)[0], (*positional)[1]};
         } else {
             std::cerr << "velmora-tools synth: give --out OUT_DIR [DEFINITIONS_DIR] or "
                          "DEFINITIONS_DIR OUT_DIR\nTry 'velmora-tools synth --help'.\n";
             return kUsageStatus;
         }
-        return Run(*folders);
+        return Run(*options);
     };
 }
 
 }  // namespace
 
 Command SynthCommand() {
-    return {"synth", "render the sound effects and music into WAV files", Define};
+    return {"synth", "render the sound effects and music into Ogg Vorbis files", Define};
 }
 
 }  // namespace tools

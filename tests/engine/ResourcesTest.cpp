@@ -28,7 +28,9 @@ protected:
         Put(generated_ / "both.txt", "generated copy");
         Put(generated_ / "exact", "exact name");
         Put(generated_ / "exact.txt", "with extension");
+        Put(generated_ / "Audio" / "ui_click_next.ogg", "OggS");
         Put(generated_ / "Audio" / "ui_click_next.wav", "RIFF");
+        Put(source_ / "Audio" / "ui_coin.wav", "RIFF");
         Put(harness_.dataFolder() / "secret.txt", "outside the roots");
         Resources::SetRoots({generated_, source_});
     }
@@ -85,8 +87,10 @@ TEST_F(ResourcesTest, ClipsAreCachedAndAMissingOneIsReportedOnce) {
     const auto clip = Resources::LoadAudioClip("Audio/ui_click_next");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->path(), "Audio/ui_click_next");
-    EXPECT_EQ(clip->file(), generated_ / "Audio" / "ui_click_next.wav");
+    // The Ogg Vorbis file the build makes wins over a WAV left beside it.
+    EXPECT_EQ(clip->file(), generated_ / "Audio" / "ui_click_next.ogg");
     EXPECT_EQ(Resources::LoadAudioClip("Audio/ui_click_next"), clip);
+    EXPECT_EQ(Resources::LoadAudioClip("Audio/ui_coin")->file(), source_ / "Audio" / "ui_coin.wav");
 
     EXPECT_EQ(Resources::LoadAudioClip("Audio/no_such_sound"), nullptr);
     EXPECT_EQ(Resources::LoadAudioClip("Audio/no_such_sound"), nullptr);

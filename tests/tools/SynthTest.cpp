@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "game/towers/SoldierTemplates.h"
 #include "support/Harness.h"
 #include "tools/SynthCommand.h"
+#include "tools/synth/Loudness.h"
 
 namespace {
 
@@ -25,18 +27,29 @@ namespace fs = std::filesystem;
 
 constexpr int kRate = 44100;
 
-// What a test needs of a 16-bit PCM WAV file, read strictly from its header.
-struct Wav {
+// What a test needs of a clip file once decoded: a 16-bit PCM WAV read strictly from
+// its header, or an Ogg Vorbis file through libvorbisfile (bitsPerSample 0). Full
+// scale is ±1; a decoded Vorbis sample may pass it, which a player would clip.
+struct Pcm {
     int channels = 0;
     int sampleRate = 0;
     int bitsPerSample = 0;
-    std::vector<std::int16_t> samples;  // interleaved
+    std::vector<float> samples;  // interleaved
 
     std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
     float At(std::size_t frame, int channel = 0) const {
         return samples[frame * static_cast<std::size_t>(channels) +
-                       static_cast<std::size_t>(channel)] /
-               32767.0f;
+                       static_cast<std::size_t>(channel)];
+    }
+    tools::synth::Sound ToSound() const {
+        tools::synth::Sound sound;
+        sound.channels.assign(static_cast<std::size_t>(channels), std::vector<float>(frames()));
+        for (std::size_t i = 0; i < frames(); ++i) {
+            for (int c = 0; c < channels; ++c) {
+                sound.channels[static_cast<std::size_t>(c)][i] = At(i, c);
+            }
+        }
+        return sound;
     }
 };
 
@@ -60,7 +73,7 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
     return in ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
-std::optional<Wav> ReadWav(const fs::path& path) {
+std::optional<Pcm> ReadWav(const fs::path& path) {
     const std::optional<std::string> bytes = ReadBytes(path);
     if (!bytes || bytes->size() < 44 || bytes->compare(0, 4, "RIFF") != 0 ||
         bytes->compare(8, 8, "WAVEfmt ") != 0 || bytes->compare(36, 4, "data") != 0 ||
@@ -68,7 +81,7 @@ std::optional<Wav> ReadWav(const fs::path& path) {
         LittleEndian(*bytes, 20, 2) != 1 || LittleEndian(*bytes, 40, 4) != bytes->size() - 44) {
         return std::nullopt;
     }
-    Wav wav;
+    Pcm wav;
     wav.channels = static_cast<int>(LittleEndian(*bytes, 22, 2));
     wav.sampleRate = static_cast<int>(LittleEndian(*bytes, 24, 4));
     wav.bitsPerSample = static_cast<int>(LittleEndian(*bytes, 34, 2));
@@ -81,15 +94,38 @@ std::optional<Wav> ReadWav(const fs::path& path) {
     for (std::size_t i = 0; i < wav.samples.size(); ++i) {
         const auto low = static_cast<unsigned char>((*bytes)[44 + 2 * i]);
         const auto high = static_cast<unsigned char>((*bytes)[45 + 2 * i]);
-        wav.samples[i] = static_cast<std::int16_t>(low | high << 8);
+        wav.samples[i] = static_cast<std::int16_t>(low | high << 8) / 32767.0f;
     }
     return wav;
 }
 
-float Peak(const Wav& wav) {
+std::optional<Pcm> ReadOgg(const fs::path& path) {
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) {
+        return std::nullopt;
+    }
+    const vorbis_info* info = ov_info(&file, -1);
+    Pcm ogg;
+    ogg.channels = info->channels;
+    ogg.sampleRate = static_cast<int>(info->rate);
+    float** block = nullptr;
+    int section = 0;
+    long frames = 0;
+    while ((frames = ov_read_float(&file, &block, 4096, &section)) > 0) {
+        for (long i = 0; i < frames; ++i) {
+            for (int c = 0; c < ogg.channels; ++c) {
+                ogg.samples.push_back(block[c][i]);
+            }
+        }
+    }
+    ov_clear(&file);
+    return frames == 0 ? std::optional(std::move(ogg)) : std::nullopt;
+}
+
+float Peak(const Pcm& clip) {
     float peak = 0.0f;
-    for (const std::int16_t sample : wav.samples) {
-        peak = std::max(peak, std::abs(sample / 32767.0f));
+    for (const float sample : clip.samples) {
+        peak = std::max(peak, std::abs(sample));
     }
     return peak;
 }
@@ -101,7 +137,7 @@ struct Join {
     float steepestNearby;
 };
 
-Join JoinOf(const Wav& wav) {
+Join JoinOf(const Pcm& wav) {
     const std::size_t n = wav.frames();
     const std::size_t near = kRate / 100;
     Join join{std::abs(wav.At(0) - wav.At(n - 1)), 0.0f};
@@ -127,7 +163,10 @@ protected:
         ASSERT_TRUE(engine::Files::WriteFileAtomic(Definitions() / file, text));
     }
 
-    Outcome Synth(const fs::path& out) { return Run({Definitions().string(), out.string()}); }
+    // WAV files, whose every sample the tests can check.
+    Outcome Synth(const fs::path& out) {
+        return Run({"--wav", Definitions().string(), out.string()});
+    }
 
     Outcome Run(const std::vector<std::string>& args) {
         ::testing::internal::CaptureStdout();
@@ -137,7 +176,7 @@ protected:
         return {status, printed, ::testing::internal::GetCapturedStderr()};
     }
 
-    std::optional<Wav> Clip(const std::string& name, const fs::path& out) const {
+    std::optional<Pcm> Clip(const std::string& name, const fs::path& out) const {
         return ReadWav(out / (name + ".wav"));
     }
 
@@ -177,7 +216,7 @@ TEST_F(SynthTest, WritesMonoEffectsAndStereoMusicOfTheirExactLength) {
     for (const Expected& expected : {Expected{"tick", 1, kRate / 4}, Expected{"cut", 1, kRate / 10},
                                      Expected{"song", 2, kRate * 4}}) {
         SCOPED_TRACE(expected.name);
-        const std::optional<Wav> wav = Clip(expected.name, Out());
+        const std::optional<Pcm> wav = Clip(expected.name, Out());
         ASSERT_TRUE(wav.has_value()) << "not a well-formed PCM WAV file";
         EXPECT_EQ(wav->channels, expected.channels);
         EXPECT_EQ(wav->sampleRate, kRate);
@@ -187,7 +226,7 @@ TEST_F(SynthTest, WritesMonoEffectsAndStereoMusicOfTheirExactLength) {
         EXPECT_LE(Peak(*wav), 0.9f) << "the peak ceiling is -1 dB of full scale";
     }
     // Panned to the left, the organ is louder on the left.
-    const Wav song = *Clip("song", Out());
+    const Pcm song = *Clip("song", Out());
     float left = 0.0f;
     float right = 0.0f;
     for (std::size_t i = 0; i < song.frames(); ++i) {
@@ -206,19 +245,29 @@ TEST_F(SynthTest, TheSameDefinitionsGiveTheSameBytes) {
            "[music]\n[instrument drum]\n[layer]\nwave = noise\nfreq = 44100\nhold = 0.01\n"
            "decay = 0.1\nsustain = 0\n[pattern beat]\ninstrument = drum\n"
            "notes = x:4 x:4 x:2 x:2 x:4\n[arrangement]\nplay = beat*2\n");
-    ASSERT_EQ(Synth(Out("first")).status, 0);
-    ASSERT_EQ(Synth(Out("second")).status, 0);
-    for (const char* name : {"crash.wav", "beat.wav"}) {
-        const std::optional<std::string> first = engine::Files::ReadFile(Out("first") / name);
-        ASSERT_TRUE(first.has_value()) << name;
-        EXPECT_EQ(first, engine::Files::ReadFile(Out("second") / name)) << name;
+    for (const bool wav : {false, true}) {
+        std::vector<std::string> args = {Definitions().string()};
+        if (wav) {
+            args.insert(args.begin(), "--wav");
+        }
+        for (const char* run : {"first", "second"}) {
+            args.push_back(Out(run).string());
+            ASSERT_EQ(Run(args).status, 0);
+            args.pop_back();
+        }
+        for (const std::string name : {"crash", "beat"}) {
+            const std::string file = name + (wav ? ".wav" : ".ogg");
+            const std::optional<std::string> first = engine::Files::ReadFile(Out("first") / file);
+            ASSERT_TRUE(first.has_value()) << file;
+            EXPECT_EQ(first, engine::Files::ReadFile(Out("second") / file)) << file;
+        }
     }
 }
 
 TEST_F(SynthTest, TheOutOptionFormWritesWhatThePositionalFormWritesAndBadFormsAreRefused) {
     Define("tick.sfx", kTick);
     ASSERT_EQ(Synth(Out("positional")).status, 0);
-    const Outcome outcome = Run({"--out", Out("option").string(), Definitions().string()});
+    const Outcome outcome = Run({"--wav", "--out", Out("option").string(), Definitions().string()});
     ASSERT_EQ(outcome.status, 0) << outcome.err;
     EXPECT_NE(outcome.out.find("into " + Out("option").string()), std::string::npos) << outcome.out;
     const std::optional<std::string> written = engine::Files::ReadFile(Out("option") / "tick.wav");
@@ -231,6 +280,39 @@ TEST_F(SynthTest, TheOutOptionFormWritesWhatThePositionalFormWritesAndBadFormsAr
         EXPECT_EQ(refused.status, 2) << bad.size() << " words";
         EXPECT_NE(refused.err.find("Try 'velmora-tools synth --help'"), std::string::npos)
             << refused.err;
+    }
+}
+
+// Ogg Vorbis is lossy: what the game plays must still be the clip the synthesiser
+// made, as long and as loud, and must not clip where the WAV stays under its ceiling.
+TEST_F(SynthTest, TheOggClipsKeepTheLengthAndLoudnessOfTheWavOnes) {
+    Define("tick.sfx", kTick);
+    Define("crash.sfx",
+           "[effect]\n[layer]\nwave = noise\nfreq = 8000 -> 500\nlowpass = 4000 -> 200\n"
+           "decay = 0.3\nsustain = 0\n");
+    Define("song.music",
+           "[music]\ntempo = 120\nchannels = 2\n"
+           "[instrument organ]\npan = -0.5\n[layer]\nwave = saw\n"
+           "[pattern tune]\ninstrument = organ\nnotes = C4:4 E4:4 G4:8 | C5:16\n"
+           "[arrangement]\nplay = tune\n");
+    ASSERT_EQ(Synth(Out("wav")).status, 0);
+    const Outcome ogg = Run({"--out", Out("ogg").string(), Definitions().string()});
+    ASSERT_EQ(ogg.status, 0) << ogg.err;
+    for (const std::string name : {"tick", "crash", "song"}) {
+        SCOPED_TRACE(name);
+        const std::optional<Pcm> wav = Clip(name, Out("wav"));
+        const std::optional<Pcm> decoded = ReadOgg(Out("ogg") / (name + ".ogg"));
+        ASSERT_TRUE(wav.has_value());
+        ASSERT_TRUE(decoded.has_value()) << "not a well-formed Ogg Vorbis file";
+        EXPECT_FALSE(fs::exists(Out("ogg") / (name + ".wav")));
+        EXPECT_EQ(decoded->channels, wav->channels);
+        EXPECT_EQ(decoded->sampleRate, kRate);
+        EXPECT_EQ(decoded->frames(), wav->frames());
+        const double level = tools::synth::Loudness::LevelDb(wav->ToSound());
+        EXPECT_NEAR(tools::synth::Loudness::LevelDb(decoded->ToSound()), level, 0.25);
+        EXPECT_LT(Peak(*decoded), 1.0f);
+        EXPECT_LT(fs::file_size(Out("ogg") / (name + ".ogg")),
+                  fs::file_size(Out("wav") / (name + ".wav")) / 4);
     }
 }
 
@@ -312,7 +394,7 @@ TEST_F(SynthTest, ALoopJoinsItsEndToItsStartWithoutAJump) {
            "[pattern long]\ninstrument = drone\nnotes = .:8 A2:24 | E2:32\n"
            "[arrangement]\nplay = long\n");
     ASSERT_EQ(Synth(Out()).status, 0);
-    const Wav wav = *Clip("drone", Out());
+    const Pcm wav = *Clip("drone", Out());
     float endEnergy = 0.0f;
     for (std::size_t i = wav.frames() - kRate / 100; i < wav.frames(); ++i) {
         endEnergy += wav.At(i) * wav.At(i);
@@ -325,10 +407,10 @@ TEST_F(SynthTest, ALoopJoinsItsEndToItsStartWithoutAJump) {
 // The shipped definitions, and the clips the build made from them.
 class ShippedAudioTest : public ::testing::Test {
 protected:
-    static std::optional<Wav> Generated(std::string_view name) {
+    static std::optional<Pcm> Generated(std::string_view name) {
         const std::optional<fs::path> file =
-            engine::Resources::FindFile("Audio/" + std::string(name), {".wav"});
-        return file ? ReadWav(*file) : std::nullopt;
+            engine::Resources::FindFile("Audio/" + std::string(name), {".ogg"});
+        return file ? ReadOgg(*file) : std::nullopt;
     }
 
     testing_support::Harness harness_{false};
@@ -339,7 +421,7 @@ TEST_F(ShippedAudioTest, EveryGameSoundHasADefinitionAndAGeneratedClip) {
         SCOPED_TRACE(std::string(name));
         EXPECT_TRUE(engine::Resources::FindFile("audio/" + std::string(name), {".sfx", ".music"}))
             << "no definition in assets/audio";
-        const std::optional<Wav> wav = Generated(name);
+        const std::optional<Pcm> wav = Generated(name);
         ASSERT_TRUE(wav.has_value()) << "no clip generated by the build";
         EXPECT_EQ(wav->channels, 1);
         EXPECT_LT(wav->frames(), static_cast<std::size_t>(8 * kRate)) << "an effect is short";
@@ -359,14 +441,14 @@ TEST_F(ShippedAudioTest, EveryDeathSoundOfTheEnemiesAndSoldiersIsGenerated) {
         }
     }
     for (const std::string& clip : clips) {
-        EXPECT_TRUE(engine::Resources::FindFile(clip, {".wav"})) << clip << " is not generated";
+        EXPECT_TRUE(engine::Resources::FindFile(clip, {".ogg"})) << clip << " is not generated";
     }
 }
 
 TEST_F(ShippedAudioTest, TheSoundtrackIsFourLongSeamlessLoops) {
     for (const char* name : {"music_theme", "music_battle_1", "music_battle_2", "music_battle_3"}) {
         SCOPED_TRACE(name);
-        const std::optional<Wav> wav = Generated(name);
+        const std::optional<Pcm> wav = Generated(name);
         ASSERT_TRUE(wav.has_value());
         EXPECT_GE(wav->frames(), static_cast<std::size_t>(60 * kRate));
         EXPECT_LE(wav->frames(), static_cast<std::size_t>(100 * kRate));
@@ -377,18 +459,25 @@ TEST_F(ShippedAudioTest, TheSoundtrackIsFourLongSeamlessLoops) {
 
 TEST_F(ShippedAudioTest, EveryClipIsAudibleAndNoneClips) {
     const std::optional<fs::path> any =
-        engine::Resources::FindFile("Audio/ui_click_next", {".wav"});
+        engine::Resources::FindFile("Audio/ui_click_next", {".ogg"});
     ASSERT_TRUE(any.has_value());
     std::uintmax_t bytes = 0;
+    int clips = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(any->parent_path())) {
+        // A build tree made before the clips were Ogg Vorbis may still hold its WAV files.
+        if (entry.path().extension() != ".ogg") {
+            continue;
+        }
         SCOPED_TRACE(entry.path().filename().string());
-        const std::optional<Wav> wav = ReadWav(entry.path());
-        ASSERT_TRUE(wav.has_value());
-        EXPECT_GT(Peak(*wav), 0.05f);
-        EXPECT_LE(Peak(*wav), 0.9f);
+        const std::optional<Pcm> clip = ReadOgg(entry.path());
+        ASSERT_TRUE(clip.has_value());
+        EXPECT_GT(Peak(*clip), 0.05f);
+        EXPECT_LT(Peak(*clip), 1.0f);
         bytes += entry.file_size();
+        ++clips;
     }
-    EXPECT_LT(bytes, 40'000'000u) << "the generated audio should stay small";
+    EXPECT_GE(clips, 40);
+    EXPECT_LT(bytes, 6'000'000u) << "the generated audio should stay small";
 }
 
 }  // namespace

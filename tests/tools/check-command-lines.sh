@@ -44,6 +44,8 @@ check 0 out 'randomize-enemies' -- levels --help
 check 0 out '--in-place' -- levels randomize-enemies --help
 check 0 out '--yes' -- prefs clear -h
 check 0 out '--out' -- synth --help
+check 0 out '--wav' -- synth --help
+check 0 out 'default: \./simulation' -- simulate --help
 check 0 out 'level-map' -- level-map --help
 check 2 err 'FILE' -- save new
 check 2 err 'required|subcommand' -- save

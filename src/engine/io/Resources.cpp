@@ -129,13 +129,17 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return Files::ReadFile(*file);
 }
 
+std::optional<fs::path> Resources::FindAudioFile(std::string_view path) {
+    return FindFile(path, {".ogg", ".wav"});
+}
+
 std::shared_ptr<const AudioClip> Resources::LoadAudioClip(std::string_view path) {
     auto& clips = State().clips;
     if (const auto cached = clips.find(path); cached != clips.end()) {
         return cached->second;
     }
     std::shared_ptr<const AudioClip> clip;
-    if (const std::optional<fs::path> file = FindFile(path, {".wav"})) {
+    if (const std::optional<fs::path> file = FindAudioFile(path)) {
         clip = std::make_shared<const AudioClip>(std::string(path), *file);
     } else {
         Debug::LogWarning("Audio clip not found: " + std::string(path));

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/io/Files.h"
+#include "tools/synth/OggVorbisFile.h"
 #include "tools/synth/SynthError.h"
 #include "tools/synth/Synthesizer.h"
 #include "tools/synth/WavFile.h"
@@ -24,7 +25,7 @@ constexpr double kQuietNoteDb = 2.0;
 struct Job {
     fs::path file;
     std::string text;
-    std::optional<std::string> wav;
+    std::optional<std::string> bytes;
     std::string error;
     std::string note;
 };
@@ -39,10 +40,18 @@ std::string Decibels(double db) {
     return text;
 }
 
-void Render(Job& job) {
+std::string Encode(const Sound& sound, ClipFormat format) {
+    return format == ClipFormat::kWav ? WavFile::Encode(sound) : OggVorbisFile::Encode(sound);
+}
+
+const char* Extension(ClipFormat format) {
+    return format == ClipFormat::kWav ? ".wav" : ".ogg";
+}
+
+void Render(Job& job, ClipFormat format) {
     try {
         const RenderedClip clip = Synthesizer::Render(job.file.extension().string(), job.text);
-        job.wav = WavFile::Encode(clip.sound);
+        job.bytes = Encode(clip.sound, format);
         const LoudnessResult& loudness = clip.loudness;
         if (loudness.peakLimited && loudness.levelDb < loudness.targetDb - kQuietNoteDb) {
             job.note = Where(job.file, 0) + "its peaks hold it at " + Decibels(loudness.levelDb) +
@@ -86,7 +95,7 @@ std::vector<Job> ReadDefinitions(const fs::path& folder, BatchResult& result) {
     return jobs;
 }
 
-void RenderAll(std::vector<Job>& jobs, unsigned threads) {
+void RenderAll(std::vector<Job>& jobs, unsigned threads, ClipFormat format) {
     // Music takes far longer than effects: start it first so no worker is left
     // with a long piece at the end.
     std::vector<Job*> order;
@@ -100,7 +109,7 @@ void RenderAll(std::vector<Job>& jobs, unsigned threads) {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i = next++; i < order.size(); i = next++) {
-            Render(*order[i]);
+            Render(*order[i], format);
         }
     };
     std::vector<std::jthread> workers;
@@ -112,10 +121,11 @@ void RenderAll(std::vector<Job>& jobs, unsigned threads) {
 
 }  // namespace
 
-BatchResult SynthBatch::Run(const fs::path& definitions, const fs::path& out, unsigned threads) {
+BatchResult SynthBatch::Run(const fs::path& definitions, const fs::path& out, unsigned threads,
+                            ClipFormat format) {
     BatchResult result;
     std::vector<Job> jobs = ReadDefinitions(definitions, result);
-    RenderAll(jobs, threads);
+    RenderAll(jobs, threads, format);
     std::error_code error;
     fs::create_directories(out, error);
     if (error) {
@@ -130,13 +140,13 @@ BatchResult SynthBatch::Run(const fs::path& definitions, const fs::path& out, un
         if (!job.note.empty()) {
             result.notes.push_back(job.note);
         }
-        const fs::path wav = out / (job.file.stem().string() + ".wav");
-        if (!engine::Files::WriteFileAtomic(wav, *job.wav)) {
-            result.errors.push_back(wav.string() + ": cannot write the clip");
+        const fs::path file = out / (job.file.stem().string() + Extension(format));
+        if (!engine::Files::WriteFileAtomic(file, *job.bytes)) {
+            result.errors.push_back(file.string() + ": cannot write the clip");
             continue;
         }
         ++result.clips;
-        result.bytes += job.wav->size();
+        result.bytes += job.bytes->size();
     }
     return result;
 }

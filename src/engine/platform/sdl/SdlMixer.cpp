@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 std::optional<std::filesystem::path> FindClip(const std::string& clip) {
-    std::optional<std::filesystem::path> file = Resources::FindFile(clip, {".wav", ".ogg"});
+    std::optional<std::filesystem::path> file = Resources::FindAudioFile(clip);
     if (!file) {
         Debug::LogWarning("Audio clip not found: " + clip);
     }
@@ -48,7 +48,12 @@ SdlMixer::SdlMixer() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    Mix_Init(MIX_INIT_OGG);
+    // The game's clips are Ogg Vorbis: a mixer built without it stays open for WAV files.
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) {
+        Debug::LogWarning(std::string("SDL_mixer cannot decode Ogg Vorbis, the game's sounds "
+                                      "stay silent: ") +
+                          Mix_GetError());
+    }
     Mix_AllocateChannels(kEffectChannels);
     open_ = true;
 }

@@ -11,10 +11,11 @@ struct _Mix_Music;
 
 namespace engine {
 
-// The Mixer over SDL_mixer: music streams on its one music channel, effects are
-// decoded once and mixed on kEffectChannels channels. Clips are found by resource
-// path ("Audio/x" → x.wav or x.ogg) and kept for the run; a missing one is logged
-// once. Without an audio device it plays nothing and says so once.
+// The Mixer over SDL_mixer: music streams from its file on the one music channel (a
+// piece is decoded as it plays, never whole), effects are decoded once and mixed on
+// kEffectChannels channels. Clips are found by resource path ("Audio/x" → x.ogg, else
+// x.wav) and kept for the run; a missing one is logged once. Without an audio device
+// it plays nothing and says so once.
 class SdlMixer : public Mixer {
 public:
     static constexpr int kEffectChannels = 32;
