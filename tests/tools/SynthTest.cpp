@@ -311,9 +311,10 @@ TEST_F(SynthTest, TheOggClipsKeepTheLengthAndLoudnessOfTheWavOnes) {
         const double level = tools::synth::Loudness::LevelDb(wav->ToSound());
         EXPECT_NEAR(tools::synth::Loudness::LevelDb(decoded->ToSound()), level, 0.25);
         EXPECT_LT(Peak(*decoded), 1.0f);
-        EXPECT_LT(fs::file_size(Out("ogg") / (name + ".ogg")),
-                  fs::file_size(Out("wav") / (name + ".wav")) / 4);
     }
+    // Every Vorbis file starts with some 4 KB of codebooks, a large share of a short
+    // effect; the gain shows on a clip of some seconds, as the music is.
+    EXPECT_LT(fs::file_size(Out("ogg") / "song.ogg"), fs::file_size(Out("wav") / "song.wav") / 4);
 }
 
 TEST_F(SynthTest, AFaultyDefinitionIsNamedWithItsLineAndTheOthersAreStillWritten) {
