@@ -3,6 +3,7 @@
 #include "AllocationCounter.h"
 #include "BenchBattle.h"
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 
@@ -16,7 +17,7 @@ void BM_BattleFrameWithAFullLateWave(benchmark::State& state) {
         "battle-bench", bench::ZigzagLevel(R"("enemy_bad", "enemy_bandit_with_knife",
                                                "enemy_bandit_with_axe", "enemy_bone")"));
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime(platform);
+    engine::Runtime runtime(engine::AssembleEngine(platform));
     if (!bench::StartLateWave(runtime)) {
         state.SkipWithError("the late wave did not reach 96 walking enemies");
         return;

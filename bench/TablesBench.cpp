@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
@@ -16,7 +17,7 @@ void BM_ReadShippedTables(benchmark::State& state) {
     const auto dataFolder = std::filesystem::temp_directory_path() / "velmora-bench";
     engine::Application::SetPersistentDataPathOverride(dataFolder);
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime(platform);
+    engine::Runtime runtime(engine::AssembleEngine(platform));
     auto& data = engine::GameObject::Create("TheDataManager").AddComponent<game::TheDataManager>();
     for (auto _ : state) {
         const bool read = data.ReadFileCSV_EnemyConfig() && data.ReadFileCSV_ShopConfig() &&

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
@@ -19,7 +20,7 @@ using ENEMY_KIND = game::TheEnumManager::ENEMY_KIND;
 // root objects.
 void BM_FindNearestEnemy(benchmark::State& state, ENEMY_KIND filter) {
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime(platform);
+    engine::Runtime runtime(engine::AssembleEngine(platform));
     engine::Random::InitState(7);
     auto& pools = engine::GameObject::Create("Pools").AddComponent<game::TheObjPoolingManager>();
     const auto count = static_cast<int>(state.range(0));

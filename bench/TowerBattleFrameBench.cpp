@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -71,7 +72,7 @@ void BM_BattleFrameWithThirtyTowersFiring(benchmark::State& state) {
                                           bench::ZigzagLevel(R"("enemy_bad", "enemy_flying_wood",
                                               "enemy_bandit_with_axe", "enemy_bone")"));
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime(platform);
+    engine::Runtime runtime(engine::AssembleEngine(platform));
     if (!bench::StartLateWave(runtime)) {
         state.SkipWithError("the late wave did not reach 96 walking enemies");
         return;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AllocationCounter.h"
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
@@ -43,7 +44,7 @@ protected:
 // walking colliders (enemies). Each iteration is one whole headless frame.
 void BM_TriggersAmongWalkingColliders(benchmark::State& state) {
     engine::HeadlessPlatform platform;
-    engine::Runtime runtime(platform);
+    engine::Runtime runtime(engine::AssembleEngine(platform));
     const auto walkers = static_cast<int>(state.range(0));
     for (int i = 0; i < walkers; ++i) {
         engine::GameObject& walker = engine::GameObject::Create("walker");

@@ -15,6 +15,7 @@
 #include "ProcessUsage.h"
 #include "ScriptedBattle.h"
 #include "TestScene.h"
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -170,7 +171,7 @@ int main(int argc, char** argv) {
         return app::ReplayBattle(arguments, *platform);
     }
     {
-        engine::Runtime runtime(*platform);
+        engine::Runtime runtime(engine::AssembleEngine(*platform));
         game::LaunchOptions::level() = arguments.level;
         // Before the boot: every platform manager created from here on takes testing mode.
         if (arguments.testingLevel &&

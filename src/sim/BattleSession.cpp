@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -73,7 +74,7 @@ BattleSession::BattleSession(engine::Platform& platform, const std::filesystem::
     engine::Application::ClearQuitRequest();
     engine::Debug::ReopenLogFile();
     engine::Random::InitState(seed);
-    runtime_ = std::make_unique<engine::Runtime>(platform);
+    runtime_ = std::make_unique<engine::Runtime>(engine::AssembleEngine(platform));
     game::BootGame();
     runtime_->RunFrame();  // the data manager reads the tables and the record
     if (!game::TheDataManager::bPlayerDataLoaded()) {

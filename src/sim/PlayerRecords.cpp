@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -77,7 +78,7 @@ game::ThePlayerData HonestRecord(int level, game::TheEnumManager::DIFFICUFT diff
     engine::HeadlessPlatform platform;
     game::ThePlayerData player;
     {
-        engine::Runtime runtime(platform);
+        engine::Runtime runtime(engine::AssembleEngine(platform));
         game::BootGame();
         runtime.RunFrame();  // the data manager reads the tables
         game::TheDataManager& data = *game::TheDataManager::Instance();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -35,7 +36,7 @@ protected:
     Vector3 Position() const { return object_.transform().position(); }
 
     engine::HeadlessPlatform platform_;
-    engine::Runtime runtime_{platform_};
+    engine::Runtime runtime_{engine::AssembleEngine(platform_)};
     GameObject& object_ = GameObject::Create("object");
     GameObject& other_ = GameObject::Create("other");
     std::vector<std::string> events_;
@@ -62,7 +63,7 @@ TEST_F(SequenceTest, PlaysAppendedTweensInOrderEachFromWhereThePreviousEnded) {
     EXPECT_EQ(events_, (std::vector<std::string>{"callback", "complete"}));
     Frames(30);
     EXPECT_EQ(events_.size(), 2u);
-    EXPECT_EQ(runtime_.tweens().size(), 0u);
+    EXPECT_EQ(runtime_.subsystem<engine::TweenRunner>().size(), 0u);
 }
 
 TEST_F(SequenceTest, JoinStartsWithThePreviousAndIntervalsWait) {
@@ -217,7 +218,7 @@ TEST_F(SequenceTest, DiesWithItsOwner) {
     Frames(60);
     EXPECT_EQ(Position(), stopped);
     EXPECT_TRUE(events_.empty());
-    EXPECT_EQ(runtime_.tweens().size(), 0u);
+    EXPECT_EQ(runtime_.subsystem<engine::TweenRunner>().size(), 0u);
 }
 
 TEST_F(SequenceTest, GoesOnPastANestedTweenWhoseTargetDied) {

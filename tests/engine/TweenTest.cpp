@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,10 +33,10 @@ struct Fader : engine::Component {
 class TweenTest : public ::testing::Test {
 protected:
     void Frames(int count) { engine::RunFrames(runtime_, count); }
-    std::size_t Running() { return runtime_.tweens().size(); }
+    std::size_t Running() { return runtime_.subsystem<engine::TweenRunner>().size(); }
 
     engine::HeadlessPlatform platform_;
-    engine::Runtime runtime_{platform_};
+    engine::Runtime runtime_{engine::AssembleEngine(platform_)};
     GameObject& object_ = GameObject::Create("object");
     int completions_ = 0;
     std::function<void()> countCompletion_ = [this] { ++completions_; };

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
@@ -48,12 +49,10 @@ protected:
         label.SetFontSize(fontSize);
         return label;
     }
-    std::vector<std::string> Problems() {
-        return probe_.Check(engine::Runtime::Current().eventSystem());
-    }
+    std::vector<std::string> Problems() { return probe_.Check(engine::EventSystem::current()); }
 
     engine::HeadlessPlatform platform_;
-    engine::Runtime runtime_{platform_};
+    engine::Runtime runtime_{engine::AssembleEngine(platform_)};
     engine::ReadabilityProbe probe_;
     GameObject& canvas_ = GameObject::Create("Canvas");
 };

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
 #include "engine/platform/sdl/ReadabilityProbe.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
@@ -78,7 +78,7 @@ protected:
 
     void Read(const std::string& screen) {
         harness_.Advance(kSettleSeconds);
-        for (const std::string& problem : probe_.Check(engine::Runtime::Current().eventSystem())) {
+        for (const std::string& problem : probe_.Check(engine::EventSystem::current())) {
             failures_.push_back(screen + ": " + problem);
         }
     }

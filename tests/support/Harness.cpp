@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -37,7 +38,7 @@ Harness::Harness(std::filesystem::path dataFolder, bool bootGame, unsigned seed)
         log_.push_back({level, text});
     });
     engine::Random::InitState(seed);
-    runtime_ = std::make_unique<engine::Runtime>(platform_);
+    runtime_ = std::make_unique<engine::Runtime>(engine::AssembleEngine(platform_));
     if (bootGame) {
         game::BootGame();
     }

@@ -19,6 +19,7 @@ declare -A allowed=(
     [engine/platform]="core audio"
     [engine/platform/headless]="core audio platform"
     [engine/platform/sdl]="core io audio render tween physics ui platform"
+    [engine/assembly]="core tween physics ui platform"
     # the game (every game folder may use the engine's game-facing folders)
     [game/foundation]=""
     [game/config]="foundation"
@@ -36,16 +37,8 @@ declare -A allowed=(
     [game/screens]="foundation config services ui battle hud progression tutorial"
     [game/scenes]="foundation config services ui battle towers skills hud tutorial progression checkin shop encyclopedia screens"
 )
-# Includes against the table, known and still to be turned around: the frame function
-# runs the physics, tween, UI and platform steps that it owns.
-declare -A exceptions=(
-    [engine/core/Runtime.cpp:engine/physics/PhysicsWorld.h]=1
-    [engine/core/Runtime.cpp:engine/tween/TweenRunner.h]=1
-    [engine/core/Runtime.cpp:engine/ui/EventSystem.h]=1
-    [engine/core/Runtime.cpp:engine/platform/Platform.h]=1
-)
-# What game code may include of the engine: everything but the platforms, which belong
-# to front ends and tests (and core/Runtime.h, checked below).
+# What game code may include of the engine: everything but the platforms and the
+# assembly, which belong to front ends and tests (and core/Runtime.h, checked below).
 game_engine_allowed="core io audio render tween physics ui"
 
 # Sets `layer` to the layer of a file or include path below src/: engine/platform/sdl,
@@ -85,7 +78,6 @@ while IFS=: read -r rel line; do
     layer_of "$included"
     target=$layer
     [ "$target" = "$own" ] && continue
-    [ -n "${exceptions[$rel:$included]+set}" ] && continue
     kind=${target%%/*}
     name=${target#*/}
     ok=0

@@ -24,7 +24,7 @@ AudioSource::AudioSource(AudioSourceDef def)
     : clip_(std::move(def.clip)), loop_(def.loop), mute_(def.mute), playOnAwake_(def.playOnAwake) {}
 
 Mixer& AudioSource::mixer() {
-    return Runtime::Current().platform().mixer();
+    return Runtime::Current().subsystem<Platform>().mixer();
 }
 
 bool AudioSource::isPlaying() const {

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/Platform.h"
-#include "engine/tween/TweenRunner.h"
-#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -17,12 +14,9 @@ namespace {
 Runtime* g_current = nullptr;
 }
 
-Runtime::Runtime(Platform& platform)
-    : platform_(platform),
-      tweens_(std::make_unique<TweenRunner>()),
-      physics_(std::make_unique<PhysicsWorld>()),
-      eventSystem_(std::make_unique<EventSystem>()) {
+Runtime::Runtime(Subsystems subsystems) : subsystems_(std::move(subsystems)) {
     assert(g_current == nullptr && "one Runtime at a time");
+    assert(subsystems_.hasInput() && "the engine was assembled without an input source");
     g_current = this;
 }
 
@@ -45,21 +39,20 @@ bool Runtime::Exists() {
 // on the order: input is stable for the whole frame, Start always precedes the
 // first Update, timers and routines see this frame's Updates, tweens move objects
 // after the game logic, and memory is freed only at step 10, so nothing touched
-// earlier in the frame can dangle.
+// earlier in the frame can dangle. The subsystems above core run at their phases, each
+// phase's steps in the order the engine was assembled (engine/assembly).
 void Runtime::RunFrame() {
-    // 1. Input: one-frame edges are cleared, then the platform reports what happened.
+    // 1. Input: one-frame edges are cleared, then the platform reports what happened
+    //    and the real time since the last frame.
     input_.BeginFrame();
-    platform_.PollInput(input_);
+    const float realStep = subsystems_.PollInput(input_);
     // 2. Time: the real step, clamped, then scaled.
-    clock_.Advance(platform_.FrameStep());
+    clock_.Advance(realStep);
     // 3. Start of every component enabled since the last frame, in creation order.
     RunStarts();
-    // 4. Trigger overlaps, then OnMouseDown for a press this frame, then UI pointer events.
-    physics_->DispatchTriggers();
-    if (input_.pointerPressed) {
-        physics_->DispatchMouseDown(input_.pointerPosition);
-    }
-    eventSystem_->ProcessPointer(input_);
+    // 4. Trigger overlaps, then OnMouseDown for a press this frame (the physics), then UI
+    //    pointer events (the UI).
+    subsystems_.Run(FramePhase::Pointer, *this);
     // 5. Update, in creation order.
     RunUpdates();
     // 6. Named calls that are due, in due-time order.
@@ -67,7 +60,7 @@ void Runtime::RunFrame() {
     // 7. Routines whose wait is over, in start order.
     routines_.ResumeReady(clock_.time, clock_.unscaledTime, clock_.frameCount);
     // 8. Tweens.
-    tweens_->Advance(clock_.deltaTime, clock_.unscaledDeltaTime);
+    subsystems_.Run(FramePhase::Animation, *this);
     // 9. LateUpdate.
     RunLateUpdates();
     // 10. Deferred destroys, then a scene change requested this frame.
@@ -78,7 +71,7 @@ void Runtime::RunFrame() {
     }
     CompactLists();
     // 11. Drawing (a no-op without a window).
-    platform_.Draw(*this);
+    subsystems_.Run(FramePhase::Draw, *this);
 }
 
 // ---- objects ---------------------------------------------------------------

@@ -16,25 +16,24 @@
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/StateRegistry.h"
+#include "engine/core/Subsystems.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
 class Component;
-class EventSystem;
 class GameObject;
-class PhysicsWorld;
-class Platform;
 class Transform;
-class TweenRunner;
 
 // The running game world: owns every GameObject, the clock, the input of the
-// frame and the engine subsystems, and runs the frame loop. Exactly one exists
+// frame and the engine's subsystems, and runs the frame loop. Exactly one exists
 // while the game (or a test) runs; the static facades (Time, Input, ...) read it.
 class Runtime {
 public:
-    explicit Runtime(Platform& platform);
+    // The subsystems come from whoever assembles the engine (engine/assembly); they
+    // need an input source.
+    explicit Runtime(Subsystems subsystems);
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
@@ -45,14 +44,16 @@ public:
     // One frame, in the engine's fixed order (see the definition).
     void RunFrame();
 
-    Platform& platform() { return platform_; }
     Clock& clock() { return clock_; }
     const InputState& input() const { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     RoutineRunner& routines() { return routines_; }
-    TweenRunner& tweens() { return *tweens_; }
-    PhysicsWorld& physics() { return *physics_; }
-    EventSystem& eventSystem() { return *eventSystem_; }
+    // A subsystem the engine was assembled with (PhysicsWorld, EventSystem, ...): how
+    // the layers above core reach their own part of the running world.
+    template <class T>
+    T& subsystem() const {
+        return subsystems_.Get<T>();
+    }
     // The game's own state for this world (see StateRegistry); emptied after the
     // last object is destroyed, so OnDisable/OnDestroy may still reach it.
     StateRegistry& state() { return state_; }
@@ -132,16 +133,15 @@ private:
     void DestroySceneObjects();
     void FlushPendingAwakes();
 
-    Platform& platform_;
     // Declared first so that it outlives every other member.
     StateRegistry state_;
     Clock clock_;
     InputState input_;
     Scheduler scheduler_;
     RoutineRunner routines_;
-    std::unique_ptr<TweenRunner> tweens_;
-    std::unique_ptr<PhysicsWorld> physics_;
-    std::unique_ptr<EventSystem> eventSystem_;
+    // Before the objects' lists, so that the physics, the UI and the tweens outlive
+    // every object that registered with them.
+    Subsystems subsystems_;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

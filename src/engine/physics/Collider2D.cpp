@@ -7,7 +7,7 @@
 namespace engine {
 
 Collider2D::Collider2D() {
-    Runtime::Current().physics().Register(*this);
+    Runtime::Current().subsystem<PhysicsWorld>().Register(*this);
 }
 
 float Collider2D::worldZ() const {

@@ -6,7 +6,7 @@
 namespace engine {
 
 Collider2D* Physics2D::OverlapPoint(Vector2 worldPoint, int layerMask) {
-    return Runtime::Current().physics().OverlapPoint(worldPoint, layerMask);
+    return Runtime::Current().subsystem<PhysicsWorld>().OverlapPoint(worldPoint, layerMask);
 }
 
 }  // namespace engine

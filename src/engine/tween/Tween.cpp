@@ -16,7 +16,7 @@ namespace engine {
 namespace {
 
 TweenRunner& Runner() {
-    return Runtime::Current().tweens();
+    return Runtime::Current().subsystem<TweenRunner>();
 }
 
 // Handles may outlive the Runtime (a component's field killed in its OnDestroy at the end

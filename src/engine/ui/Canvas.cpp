@@ -1,7 +1,6 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -27,7 +26,7 @@ void CollectGraphics(const GameObject& object, std::vector<Graphic*>& out) {
 }  // namespace
 
 Canvas::Canvas() {
-    Runtime::Current().eventSystem().Register(*this);
+    EventSystem::current().Register(*this);
 }
 
 // The UI and the world share one reference screen.

@@ -31,7 +31,7 @@ Handler* HandlerInParents(GameObject& object) {
 }  // namespace
 
 EventSystem& EventSystem::current() {
-    return Runtime::Current().eventSystem();
+    return Runtime::Current().subsystem<EventSystem>();
 }
 
 void EventSystem::Register(Canvas& canvas) {

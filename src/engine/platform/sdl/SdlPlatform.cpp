@@ -19,6 +19,7 @@
 #include "engine/platform/sdl/TextureCache.h"
 #include "engine/platform/sdl/WindowExposure.h"
 #include "engine/platform/sdl/WorldDrawer.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
@@ -85,7 +86,7 @@ void SdlPlatform::Draw(Runtime& runtime) {
     painter_->BeginFrame();
     painter_->ClipTo(std::nullopt);
     world_->Draw(runtime);
-    canvases_->Draw(runtime.eventSystem());
+    canvases_->Draw(runtime.subsystem<EventSystem>());
     overlay_->Draw(recentStats_);
     // A picture that did not change is not drawn or shown again: the window keeps
     // showing it, unless it was lost or is to be read.
