@@ -95,4 +95,27 @@ TEST(Subsystems, AreFoundByTheTypeTheyWereAddedAsAndEndAfterTheLastObjectNewestF
                         "first ends"}));
 }
 
+// Core asks nothing of the layers above it: a world that has only an input source starts,
+// updates, runs named calls and destroys as any other.
+TEST(Subsystems, AWorldWithNothingButAnInputSourceRunsItsFrames) {
+    Log log;
+    Subsystems inputOnly;
+    inputOnly.SetInput([](engine::InputState&) { return 0.05f; });
+    Runtime runtime(std::move(inputOnly));
+    const auto destroyLater = [](Recorder& recorder) {
+        recorder.Invoke("later", 0.04f, [&recorder] {
+            recorder.Note("later");
+            engine::Destroy(&recorder.gameObject());
+        });
+    };
+    GameObject::Create("a").AddComponent<Recorder>("A", log,
+                                                   lifecycle_test::Hooks{.start = destroyLater});
+    log.clear();
+    runtime.RunFrame();
+    runtime.RunFrame();
+    EXPECT_EQ(log, (Log{"A:Start", "A:Update", "A:LateUpdate", "A:Update", "A:later",
+                        "A:LateUpdate", "A:OnDisable", "A:OnDestroy"}));
+    EXPECT_FLOAT_EQ(engine::Time::time(), 0.1f);
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ declare -A allowed=(
     # the engine
     [engine/core]=""
     [engine/io]="core audio"
-    [engine/audio]="core platform"
+    [engine/audio]="core"
     [engine/render]="core"
     [engine/tween]="core"
     [engine/physics]="core render"
@@ -57,6 +57,37 @@ layer_of() {
 }
 
 status=0
+
+# The rows themselves must be layers: peel off, again and again, every folder whose
+# folders are all peeled already. What is left is in a loop of the rows or above one, or
+# names a folder without a row.
+declare -A peeled=()
+progress=1
+while [ $progress -eq 1 ]; do
+    progress=0
+    for row in "${!allowed[@]}"; do
+        [ -n "${peeled[$row]+set}" ] && continue
+        ready=1
+        for a in ${allowed[$row]}; do
+            [ -n "${peeled[${row%%/*}/$a]+set}" ] || ready=0
+        done
+        if [ $ready -eq 1 ]; then
+            peeled[$row]=1
+            progress=1
+        fi
+    done
+done
+for row in $(printf '%s\n' "${!allowed[@]}" | sort); do
+    [ -n "${peeled[$row]+set}" ] && continue
+    for a in ${allowed[$row]}; do
+        if [ -z "${allowed[${row%%/*}/$a]+set}" ]; then
+            echo "the layer table: $row may use $a, which has no row"
+        fi
+    done
+    echo "the layer table: $row is not a layer (it is in a loop of the rows, or above one)"
+    status=1
+done
+
 sources=()
 while IFS= read -r -d '' file; do
     rel=${file#"$src"/}

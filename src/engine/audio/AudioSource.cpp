@@ -6,7 +6,6 @@
 #include "engine/audio/Mixer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/Platform.h"
 
 namespace engine {
 
@@ -24,7 +23,7 @@ AudioSource::AudioSource(AudioSourceDef def)
     : clip_(std::move(def.clip)), loop_(def.loop), mute_(def.mute), playOnAwake_(def.playOnAwake) {}
 
 Mixer& AudioSource::mixer() {
-    return Runtime::Current().subsystem<Platform>().mixer();
+    return Runtime::Current().subsystem<Mixer>();
 }
 
 bool AudioSource::isPlaying() const {

@@ -140,8 +140,9 @@ private:
     Scheduler scheduler_;
     RoutineRunner routines_;
     // Before the objects' lists, so that the physics, the UI and the tweens outlive
-    // every object that registered with them.
-    Subsystems subsystems_;
+    // every object that registered with them. Fixed while the world runs: no step comes
+    // or goes in the middle of a frame.
+    const Subsystems subsystems_;
 
     std::unordered_map<const GameObject*, std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ErasedValue.h"
 
 namespace engine {
 
@@ -21,35 +22,26 @@ public:
 
     template <class T>
     T& Get() {
-        const void* key = &kKey<T>;
+        const void* key = &kTypeKey<T>;
         if (auto found = index_.find(key); found != index_.end()) {
             return *static_cast<T*>(values_[found->second].get());
         }
-        auto value = std::make_unique<T>();
-        T& result = *value;
+        ErasedValue value = MakeErased<T>();
+        T& result = *static_cast<T*>(value.get());
         // The value may itself ask for other state while it is made; index only now.
         index_.emplace(key, values_.size());
-        values_.emplace_back(value.release(), [](void* p) { delete static_cast<T*>(p); });
+        values_.push_back(std::move(value));
         return result;
     }
 
     // Destroys every value, the newest first.
     void Clear() {
-        while (!values_.empty()) {
-            Value last = std::move(values_.back());
-            values_.pop_back();
-            last.reset();
-        }
+        DestroyNewestFirst(values_);
         index_.clear();
     }
 
 private:
-    // One address per type, the key of its value (no run-time type information needed).
-    template <class T>
-    static constexpr char kKey = 0;
-
-    using Value = std::unique_ptr<void, void (*)(void*)>;
-    std::vector<Value> values_;
+    std::vector<ErasedValue> values_;
     std::unordered_map<const void*, std::size_t> index_;
 };
 

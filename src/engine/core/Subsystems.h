@@ -5,10 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "engine/core/ErasedValue.h"
 
 namespace engine {
 
@@ -40,39 +41,25 @@ public:
     Subsystems& operator=(Subsystems&&) = delete;
     Subsystems(const Subsystems&) = delete;
     Subsystems& operator=(const Subsystems&) = delete;
-    // The owned ones go newest first.
-    ~Subsystems() {
-        while (!owned_.empty()) {
-            owned_.pop_back();
-        }
-    }
+    ~Subsystems() { DestroyNewestFirst(owned_); }
 
     // Made here and owned until the Runtime ends, after its last object.
     template <class T, class... Args>
     T& Make(Args&&... args) {
-        auto made = std::make_unique<T>(std::forward<Args>(args)...);
-        T& result = *made;
-        owned_.emplace_back(made.release(), [](void* p) { delete static_cast<T*>(p); });
+        ErasedValue made = MakeErased<T>(std::forward<Args>(args)...);
+        T& result = *static_cast<T*>(made.get());
+        owned_.push_back(std::move(made));
         Share<T>(result);
         return result;
     }
-    // Kept by the assembler, which makes it outlive the Runtime (the platform). The type
-    // is named, as it is found by: a platform is shared as Platform, not as its kind.
+    // Kept by the assembler, which makes it outlive the Runtime (the platform's mixer). The
+    // type is named, as it is found by: a mixer is shared as Mixer, not as its kind.
     template <class T>
     void Share(std::type_identity_t<T>& subsystem) {
         assert(Find<T>() == nullptr && "one subsystem of a type");
-        found_.push_back({&kKey<T>, &subsystem});
+        found_.push_back({&kTypeKey<T>, &subsystem});
     }
 
-    template <class T>
-    T* Find() const {
-        for (const Entry& entry : found_) {
-            if (entry.key == &kKey<T>) {
-                return static_cast<T*>(entry.subsystem);
-            }
-        }
-        return nullptr;
-    }
     template <class T>
     T& Get() const {
         T* found = Find<T>();
@@ -80,8 +67,11 @@ public:
         return *found;
     }
 
-    // The one source of input; the last one set wins.
-    void SetInput(InputSource source) { input_ = std::move(source); }
+    // The one source of input.
+    void SetInput(InputSource source) {
+        assert(!input_ && "one source of input");
+        input_ = std::move(source);
+    }
     // A turn at a phase of every frame, after the turns added to it before.
     void AddStep(FramePhase phase, Step step) {
         steps_[static_cast<std::size_t>(phase)].push_back(std::move(step));
@@ -96,15 +86,22 @@ public:
     }
 
 private:
-    // One address per type, the key of its subsystem (no run-time type information needed).
     template <class T>
-    static constexpr char kKey = 0;
+    T* Find() const {
+        for (const Entry& entry : found_) {
+            if (entry.key == &kTypeKey<T>) {
+                return static_cast<T*>(entry.subsystem);
+            }
+        }
+        return nullptr;
+    }
 
     struct Entry {
         const void* key;
         void* subsystem;
     };
-    std::vector<std::unique_ptr<void, void (*)(void*)>> owned_;
+    // The ones made here, destroyed newest first.
+    std::vector<ErasedValue> owned_;
     // A handful of entries: a scan is quicker than a hash.
     std::vector<Entry> found_;
     InputSource input_;

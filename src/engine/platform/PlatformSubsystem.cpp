@@ -8,7 +8,7 @@
 namespace engine {
 
 void AddPlatform(Subsystems& subsystems, Platform& platform) {
-    subsystems.Share<Platform>(platform);
+    subsystems.Share<Mixer>(platform.mixer());
     subsystems.SetInput([&platform](InputState& input) {
         platform.PollInput(input);
         return platform.FrameStep();

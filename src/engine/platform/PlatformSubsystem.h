@@ -7,7 +7,7 @@ class Subsystems;
 
 // The platform's part of every frame: it reports the input and the real time step
 // (steps 1 and 2) and draws (step 11). It stays the caller's and must outlive the Runtime;
-// Runtime::subsystem<Platform>() finds it again (the mixer).
+// its mixer is found again as Runtime::subsystem<Mixer>().
 void AddPlatform(Subsystems& subsystems, Platform& platform);
 
 }  // namespace engine
