@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LevelTestScene.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/ui/TheUIManager.h"
+#include "support/LevelTestScene.h"
 
 namespace {
 
@@ -58,6 +60,42 @@ TEST(WaveMark, TheFirstWaveShowsNoNumberAndWaitsForATapThatPaysNothing) {
     EXPECT_EQ(touches.touches, 1);
     EXPECT_TRUE(LevelTestScene::ShownMarks().empty());
     EXPECT_EQ(LevelTestScene::Level().iOriginalCoin.Value(), 100);
+}
+
+// Only a quick press and release on the mark calls the wave: a longer hold is a look
+// at its preview, a press that slides off is taken back, and a press on a popup over
+// the field belongs to the popup.
+TEST(WaveMark, APressCallsTheWaveOnlyWhenItIsAQuickTapOnTheMark) {
+    struct Case {
+        const char* what;
+        float heldSeconds;
+        engine::Vector2 releasedAt;  // world point
+        bool popupOpen;
+        bool calls;
+    };
+    const engine::Vector2 mark{-6.0f, 0.0f};
+    const Case cases[] = {
+        {"a quick tap", 0.1f, mark, false, true},
+        {"a hold", game::TheStartingWaveMark::kQuickTapSeconds + 0.1f, mark, false, false},
+        {"a press slid off", 0.1f, {-3.0f, 2.0f}, false, false},
+        {"a tap on a popup", 0.1f, mark, true, false},
+    };
+    for (const Case& c : cases) {
+        LevelTestScene scene(FixtureLevel({mark}, kThreeKinds, 3));
+        auto& touches = engine::GameObject::Create("Touches").AddComponent<TouchCounter>();
+        scene.harness().Advance(1.1f);
+        if (c.popupOpen) {
+            game::TheUIManager::ShowPopup(game::PopupID::Setting);
+            scene.harness().Advance(0.5f);
+        }
+        auto& platform = scene.harness().platform();
+        platform.QueuePointerDown(engine::Camera::main().WorldToScreenPoint(mark));
+        scene.harness().Advance(c.heldSeconds);
+        platform.QueuePointerUp(engine::Camera::main().WorldToScreenPoint(c.releasedAt));
+        scene.harness().Frames(2);
+        EXPECT_EQ(touches.touches, c.calls ? 1 : 0) << c.what;
+        EXPECT_EQ(LevelTestScene::ShownMarks().empty(), c.calls) << c.what;
+    }
 }
 
 TEST(WaveMark, ALaterWaveCountsDownTenToOneThenStartsWithoutBonus) {

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/LevelTestScene.h"
+#include "game/battle/WaveRoster.h"
 #include "game/battle/WaveShape.h"
+#include "support/LevelTestScene.h"
 
 namespace {
 
+using game::WaveRoster;
 using game::WaveShape;
 using level_test::ENEMY;
 using level_test::FixtureLevel;
@@ -69,6 +71,11 @@ TEST(Waves, EachSlotSendsTheNextKindOfTheList) {
     LevelTestScene scene(FixtureLevel(kTwoRoads, kThreeKinds, 12));
     LevelTestScene::SkipToWave(7);
     scene.harness().Advance(1.1f);
+    // What the wave's preview lists is read by the rule the spawning follows.
+    const WaveRoster roster = WaveRoster::OfTheConfiguredWave(LevelTestScene::Level());
+    const std::vector<WaveRoster::Entry> listed{{ENEMY::enemy_bad, 20, false},
+                                                {ENEMY::enemy_bone, 20, false}};
+    EXPECT_EQ(roster.entries, listed);
     scene.TapMark(LevelTestScene::ShownMarks().at(0));
 
     std::set<std::pair<int, ENEMY>> seen;
@@ -82,7 +89,7 @@ TEST(Waves, EachSlotSendsTheNextKindOfTheList) {
             return LevelTestScene::Level().iTotalNumberEnemyOfWave > 0 && seen.size() >= 2;
         },
         10.0f);
-    EXPECT_EQ(LevelTestScene::Level().iTotalNumberEnemyOfWave, 40);
+    EXPECT_EQ(LevelTestScene::Level().iTotalNumberEnemyOfWave, roster.Total());
     const std::set<std::pair<int, ENEMY>> expected{{1, ENEMY::enemy_bad}, {0, ENEMY::enemy_bone}};
     EXPECT_EQ(seen, expected);
 }
@@ -95,6 +102,13 @@ TEST(Waves, TheLastWaveEndsWithABossOnEachSlot) {
     LevelTestScene::SkipToWave(11);
     scene.harness().Advance(1.1f);
     auto& level = LevelTestScene::Level();
+    // Slots from kind (11 - 1) mod 3 on, then the boss of each of the three slots.
+    const WaveRoster roster = WaveRoster::OfTheConfiguredWave(level);
+    const std::vector<WaveRoster::Entry> listed{{ENEMY::enemy_bone, 16, false},
+                                                {ENEMY::enemy_bug, 16, false},
+                                                {ENEMY::enemy_bad, 16, false},
+                                                {ENEMY::boss_bear, 3, true}};
+    EXPECT_EQ(roster.entries, listed);
     scene.TapMark(LevelTestScene::ShownMarks().at(0));
 
     std::multiset<int> bossRoads;
@@ -111,6 +125,7 @@ TEST(Waves, TheLastWaveEndsWithABossOnEachSlot) {
         60.0f);
     ASSERT_TRUE(spawned);
     EXPECT_EQ(level.iTotalNumberEnemyOfWave, 3 * 16 + 3);
+    EXPECT_EQ(roster.Total(), 3 * 16 + 3);
     EXPECT_EQ(bossRoads, (std::multiset<int>{1, 0, 1})) << "slots 0 and 2 use road 1";
 
     // Clearing the wave, bosses included, moves the level past its last wave.
@@ -122,6 +137,18 @@ TEST(Waves, TheLastWaveEndsWithABossOnEachSlot) {
         10.0f);
     EXPECT_TRUE(cleared);
     EXPECT_EQ(level.iTotalNumberEnemyOfWave, 0);
+}
+
+TEST(Waves, ARosterCountsAKindOnTwoSlotsOnceAndIsEmptyWithNoWaveConfigured) {
+    LevelTestScene scene(FixtureLevel(kTwoRoads, {ENEMY::enemy_bad}, 6));
+    auto& level = LevelTestScene::Level();
+    EXPECT_TRUE(WaveRoster::OfTheConfiguredWave(level).entries.empty()) << "before wave 1";
+    LevelTestScene::SkipToWave(6);
+    scene.harness().Advance(1.1f);
+    const std::vector<WaveRoster::Entry> listed{{ENEMY::enemy_bad, 40, false}};
+    EXPECT_EQ(WaveRoster::OfTheConfiguredWave(level).entries, listed);
+    level.ConfigWave();  // past the last wave
+    EXPECT_TRUE(WaveRoster::OfTheConfiguredWave(level).entries.empty()) << "after the last";
 }
 
 TEST(Waves, TheNextWaveStartsWhenCalledWhileTheLastOneFinishesSpawning) {

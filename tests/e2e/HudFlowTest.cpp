@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -14,10 +16,13 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/battle/EnemyTemplates.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/TheDataManager.h"
@@ -25,6 +30,7 @@
 #include "game/hud/BoardInfoTower.h"
 #include "game/hud/Ready.h"
 #include "game/hud/UIGameplay.h"
+#include "game/hud/WavePreview.h"
 #include "game/skills/TheSkillManager.h"
 #include "game/towers/BuyCardPreview.h"
 #include "game/towers/BuyTowerButton.h"
@@ -254,6 +260,74 @@ TEST_F(HudFlowTest, TheFirstWavesMarkPulsesUntilItIsTapped) {
     EXPECT_FALSE(mark.gameObject().activeSelf());
     EXPECT_FALSE(mark.m_pulse->enabled());
     EXPECT_FLOAT_EQ(flag.transform().localScale().x, 1.0f) << "at rest for its next wave";
+}
+
+// The counts the wave preview shows, and the pictures beside them.
+struct ShownEntries {
+    std::vector<std::string> counts;
+    std::vector<std::string> sprites;
+};
+ShownEntries EntriesOf(const game::WavePreview& preview) {
+    ShownEntries shown;
+    for (const game::WavePreview::EntryView& entry : preview.entries) {
+        if (entry.object->activeSelf()) {
+            shown.counts.push_back(entry.count->text());
+            shown.sprites.push_back(entry.icon->sprite());
+        }
+    }
+    return shown;
+}
+
+// Resting the pointer on a wave mark, or holding it down, lists what the wave brings and
+// what calling it now pays; a quick tap still calls the wave at once.
+TEST_F(HudFlowTest, AWaveMarkUnderThePointerPreviewsItsWaveAndAQuickTapStillCallsIt) {
+    StartBattle();
+    harness().Advance(game::TheLevel::kFirstWaveDelay + 0.1f);
+    game::TheLevel& level = *game::TheLevel::Instance();
+    const engine::GameObject& mark = level.LIST_STARTING_MARK.at(0)->gameObject();
+    const auto& preview = *Named("WavePreview").GetComponent<game::WavePreview>();
+    const engine::GameObject& panel = *preview.objPanel;
+    const engine::Vector2 onMark = engine::Camera::main().WorldToScreenPoint({-7.5f, 0.0f});
+    const auto look = game::EnemyTemplates::LoadLook(game::TheEnumManager::ENEMY::enemy_bad);
+    ASSERT_TRUE(std::holds_alternative<game::EnemyLook>(look));
+    const std::string badLook = std::get<game::EnemyLook>(look).sprite;
+
+    harness().platform().QueuePointerMove(onMark);
+    harness().Advance(game::WavePreview::kRestSeconds + 0.1f);
+    ASSERT_TRUE(panel.activeInHierarchy()) << "before the first wave as well";
+    EXPECT_EQ(preview.txtTitle->text(), "Wave 1 of 6");
+    EXPECT_EQ(EntriesOf(preview).counts, std::vector<std::string>{"\u00d720"});
+    EXPECT_EQ(EntriesOf(preview).sprites, std::vector<std::string>{badLook});
+    EXPECT_EQ(preview.txtBonus->text(), "Tap to call the first wave");
+    const engine::Rect shownAt = panel.GetComponent<engine::RectTransform>()->screenRect();
+    EXPECT_GT(shownAt.x, onMark.x) << "beside the mark, towards the middle";
+    EXPECT_TRUE(engine::EventSystem::current().RaycastAll(shownAt.center()).empty())
+        << "the panel takes no taps";
+
+    // A finger held on the mark reads the preview and calls nothing.
+    harness().platform().QueuePointerDown(onMark);
+    harness().Advance(game::TheStartingWaveMark::kQuickTapSeconds + 0.2f);
+    harness().platform().QueuePointerUp(onMark);
+    harness().Frames(2);
+    EXPECT_TRUE(mark.activeSelf());
+    EXPECT_TRUE(panel.activeInHierarchy());
+
+    harness().TapWorld(-7.5f, 0.0f);
+    EXPECT_FALSE(mark.activeSelf()) << "called at once";
+    harness().Frames(1);
+    EXPECT_FALSE(panel.activeInHierarchy());
+
+    // The pointer back on the spot, the second wave's mark shows its early-call bonus.
+    harness().Click(*Hud().buFaster);
+    harness().platform().QueuePointerMove(onMark);
+    ASSERT_TRUE(harness().AdvanceUntil(
+        [&] { return level.iCurrentWave == 2 && panel.activeInHierarchy(); }, 90.0f));
+    EXPECT_EQ(preview.txtTitle->text(), "Wave 2 of 6");
+    EXPECT_EQ(preview.txtBonus->text(), "Call now for +1000 coins");
+    const std::int32_t coins = level.iOriginalCoin.Value();
+    harness().TapWorld(-7.5f, 0.0f);
+    EXPECT_FALSE(mark.activeSelf());
+    EXPECT_EQ(level.iOriginalCoin.Value(), coins + 1000);
 }
 
 class ReadyFlowTest : public HudFlowTest {

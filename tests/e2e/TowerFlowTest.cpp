@@ -331,9 +331,12 @@ TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
         Buy(kinds[i], kWorkshopPlacements[i]);
         ASSERT_NE(TowerAt(kWorkshopPlacements[i]), nullptr) << game::ToString(kinds[i]);
     }
-    // The first wave fills the pools: enemies, projectiles, impacts.
+    // The first two waves fill the pools: enemies (as many as ever walk at once, which
+    // the random gaps between them decide), projectiles, impacts.
     CallWave();
     ASSERT_TRUE(harness().AdvanceUntil([&] { return RunningLevel().iCurrentWave == 2; }, 120.0f));
+    CallWave();
+    ASSERT_TRUE(harness().AdvanceUntil([&] { return RunningLevel().iCurrentWave == 3; }, 120.0f));
 
     const std::uint64_t created = harness().runtime().instantiateCount();
     const std::int32_t coins = BattleCoins();

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/ReadabilityProbe.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -139,6 +140,10 @@ TEST_F(ReadabilityWalkTest, EveryTextOfTheBattleHudWithItsBoardsAndPopupsIsReada
     game::TheDataManager::THE_PLAYER_DATA().SetUnlockTower(TOWER::tower_archer, true);
     testing_support::OpenBattle(harness_, kWorkshop);
     Read("battle");
+    harness_.platform().QueuePointerMove(
+        engine::Camera::main().WorldToScreenPoint({-7.5f, 0.0f}));  // on the wave mark
+    Read("battle + next-wave preview");
+    harness_.platform().QueuePointerMove({640.0f, 600.0f});
     game::UIGameplay::Instance()->ShowBoardSkill(true, false);
     Read("battle + skill board");
     game::UIGameplay::Instance()->ShowBoardSkill(false, false);

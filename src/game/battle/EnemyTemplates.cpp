@@ -23,6 +23,8 @@ namespace game {
 
 namespace {
 
+constexpr std::string_view kTemplateFolder = "Enemies/";
+
 using json_fields::Fail;
 using json_fields::ReadName;
 using json_fields::ReadPoint;
@@ -179,7 +181,14 @@ EnemyLook ShippedLook(ENEMY eEnemy) {
 }  // namespace
 
 std::string EnemyTemplates::TemplatePath(ENEMY eEnemy) {
-    return "Enemies/" + ToString(eEnemy);
+    return std::string(kTemplateFolder) + ToString(eEnemy);
+}
+
+std::optional<EnemyTemplates::ENEMY> EnemyTemplates::KindOfTemplate(std::string_view path) {
+    if (!path.starts_with(kTemplateFolder)) {
+        return std::nullopt;
+    }
+    return TryParse<ENEMY>(path.substr(kTemplateFolder.size()));
 }
 
 std::variant<EnemyLook, std::string> EnemyTemplates::ParseLook(std::string_view fileName,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -39,6 +40,8 @@ public:
     EnemyTemplates() = delete;
 
     static std::string TemplatePath(ENEMY eEnemy);
+    // The kind whose template is at the path; none for any other path.
+    static std::optional<ENEMY> KindOfTemplate(std::string_view path);
     // The look in a file's text; otherwise a message naming the file and the field.
     static std::variant<EnemyLook, std::string> ParseLook(std::string_view fileName,
                                                           std::string_view text);

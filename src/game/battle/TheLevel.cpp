@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyMove.h"
+#include "game/battle/EnemyTemplates.h"
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/NearestWaveMark.h"
 #include "game/battle/TheEnemyPooling.h"
@@ -156,14 +157,12 @@ void TheLevel::NewWaveOnRoad() {
     }
     TheEventManager::PostEvent(EventID::UPDATE_BOARD_INFO);
 
-    const auto kinds = static_cast<std::int32_t>(LIST_CONFIG_ENEMY_FOR_LEVEL.size());
-    if (kinds == 0) {
+    if (LIST_CONFIG_ENEMY_FOR_LEVEL.empty()) {
         return;
     }
     for (std::int32_t slot = 0; slot < static_cast<std::int32_t>(LIST_ROAD_OF_THIS_WAVE.size());
          ++slot) {
-        ENEMY_OF_THIS_WAVE =
-            LIST_CONFIG_ENEMY_FOR_LEVEL[static_cast<std::size_t>((wave - 1 + slot) % kinds)];
+        ENEMY_OF_THIS_WAVE = KindOfSlot(slot);
         StartCoroutine(BornEnemy(
             iTOTAL_GROUP_OF_EARCH_ONE_KIND_OF_ENEMY, iTOTAL_ENEMY_IN_ONE_GROUP, ENEMY_OF_THIS_WAVE,
             LIST_ROAD_OF_THIS_WAVE[static_cast<std::size_t>(slot)], kFirstEnemyDelay));
@@ -195,6 +194,25 @@ engine::Routine TheLevel::BornEnemy(std::int32_t NumberOfGroup, std::int32_t _to
         SpawnBoss(_road);
     }
     bIsStartingWave = false;
+}
+
+TheLevel::ENEMY TheLevel::KindOfSlot(std::int32_t slot) const {
+    const auto kinds = static_cast<std::int32_t>(LIST_CONFIG_ENEMY_FOR_LEVEL.size());
+    return LIST_CONFIG_ENEMY_FOR_LEVEL[static_cast<std::size_t>((iCurrentWave - 1 + slot) % kinds)];
+}
+
+std::optional<TheLevel::ENEMY> TheLevel::BossOfThisWave() const {
+    if (OBJ_BOSS.empty() || iCurrentWave != iMAX_WAVE_CONFIG) {
+        return std::nullopt;
+    }
+    return EnemyTemplates::KindOfTemplate(OBJ_BOSS);
+}
+
+std::optional<std::int32_t> TheLevel::EarlyCallBonus() const {
+    if (iCurrentWave < 2 || LIST_CONFIG_ENEMY_FOR_LEVEL.empty()) {
+        return std::nullopt;
+    }
+    return iBasePriceForTowerPos / static_cast<std::int32_t>(LIST_CONFIG_ENEMY_FOR_LEVEL.size());
 }
 
 void TheLevel::SpawnEnemy(ENEMY kind, const engine::Ref<TheRoad>& road) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,20 @@ public:
     // The mark a road starting at _pos shows (NearestWaveMark); null for a level
     // without marks.
     TheStartingWaveMark* FindNeasestWaveMark(engine::Vector2 _pos) const;
+
+    // The configured wave's kinds and sizes, as it spawns them. The kind of road slot
+    // `slot`: wave w's first slot sends the list's kind at (w - 1) mod K, each further
+    // slot the next one. Needs a non-empty kind list.
+    ENEMY KindOfSlot(std::int32_t slot) const;
+    std::int32_t EnemiesPerSlot() const {
+        return iTOTAL_GROUP_OF_EARCH_ONE_KIND_OF_ENEMY * iTOTAL_ENEMY_IN_ONE_GROUP;
+    }
+    // The kind of the boss that closes each slot of the configured wave; none before
+    // the last wave or in a level without a boss.
+    std::optional<ENEMY> BossOfThisWave() const;
+    // What a call of the configured wave pays now: the price share from wave 2 on,
+    // however much countdown is left; none for the first wave.
+    std::optional<std::int32_t> EarlyCallBonus() const;
 
     // A game sound, once, through the sound player.
     void PlaySound(SoundInGame sound);

@@ -3,16 +3,24 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/foundation/TheEventManager.h"
+#include "game/ui/ThePopupManager.h"
 #include "game/ui/animation/Pulse.h"
 
 namespace game {
+
+namespace {
+constexpr int kPrimaryPointer = 0;
+}  // namespace
 
 void TheStartingWaveMark::Init() {
     fCountTime = fTime;
@@ -39,6 +47,9 @@ void TheStartingWaveMark::OnEnable() {
 }
 
 void TheStartingWaveMark::Update() {
+    if (pressedAt_ && !engine::Input::GetMouseButton(kPrimaryPointer)) {
+        EndPress();
+    }
     if (!bAutoCount) {
         return;
     }
@@ -53,12 +64,36 @@ void TheStartingWaveMark::Update() {
 }
 
 void TheStartingWaveMark::OnDisable() {
+    pressedAt_.reset();
     if (m_pulse) {
         m_pulse->SetEnabled(false);
     }
     if (TheLevel* level = TheLevel::Instance()) {
         level->StartNewWave();
     }
+}
+
+void TheStartingWaveMark::OnMouseDown() {
+    // A press on a popup over the field is the popup's, not the mark's.
+    const ThePopupManager* popups = ThePopupManager::Instance();
+    if (popups != nullptr && popups->IsShowing()) {
+        return;
+    }
+    pressedAt_ = engine::Time::unscaledTime();
+}
+
+void TheStartingWaveMark::EndPress() {
+    const float held = engine::Time::unscaledTime() - *pressedAt_;
+    pressedAt_.reset();
+    if (held < kQuickTapSeconds && UnderPointer()) {
+        CallWave();
+    }
+}
+
+bool TheStartingWaveMark::UnderPointer() const {
+    const auto* circle = GetComponent<engine::Collider2D>();
+    return circle != nullptr && circle->OverlapPoint(engine::Camera::main().ScreenToWorldPoint(
+                                    engine::Input::mousePosition()));
 }
 
 void TheStartingWaveMark::CallWave() {
@@ -68,9 +103,8 @@ void TheStartingWaveMark::CallWave() {
         return;
     }
     level->HideAllRoadMark();
-    if (level->iCurrentWave >= 2 && !level->LIST_CONFIG_ENEMY_FOR_LEVEL.empty()) {
-        const auto kinds = static_cast<std::int32_t>(level->LIST_CONFIG_ENEMY_FOR_LEVEL.size());
-        GiveEarlyCallBonus(level->iBasePriceForTowerPos / kinds);
+    if (const std::optional<std::int32_t> bonus = level->EarlyCallBonus()) {
+        GiveEarlyCallBonus(*bonus);
     }
 }
 

@@ -12,7 +12,7 @@ WaveShape WaveShape::ForWave(std::int32_t wave) {
     if (wave <= 20) {
         return {3, 4};
     }
-    return {4, 6};
+    return {kMostRoadSlots, 6};
 }
 
 }  // namespace game

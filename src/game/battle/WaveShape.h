@@ -8,6 +8,8 @@ namespace game {
 // Waves grow in steps: 1-5, 6-10, 11-20, then every later wave alike.
 struct WaveShape {
     static constexpr std::int32_t kGroups = 4;
+    // From wave 21 on.
+    static constexpr std::int32_t kMostRoadSlots = 4;
 
     std::int32_t iRoadSlots = 1;
     std::int32_t iEnemiesPerGroup = 5;

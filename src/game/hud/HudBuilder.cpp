@@ -13,6 +13,7 @@
 #include "game/hud/HudLayout.h"
 #include "game/hud/TheBoardInfo.h"
 #include "game/hud/UIGameplay.h"
+#include "game/hud/WavePreview.h"
 #include "game/skills/SkillBoardBuilder.h"
 #include "game/skills/TheSkillManager.h"
 #include "game/ui/BackKeyButton.h"
@@ -157,6 +158,8 @@ UIGameplay& HudBuilder::Build(GameObject& hudCanvas) {
     ui_widgets::AddCaption(banner, "Label", {0.0f, 4.0f}, {bannerSize.x - 60.0f, 60.0f},
                            UIGameplay::kLastWaveText, 40);
     BuildSkillBoardButton(hudCanvas, objBoardSkill);
+    // Over every other widget: it stands beside a wave mark wherever that lies.
+    WavePreview::Build(hudCanvas);
 
     // Added last, so that it starts after the skill board's slide has taken the
     // board's shown place: the overlay's start closes the board.
