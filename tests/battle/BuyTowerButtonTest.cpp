@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "FakeBattleParts.h"
-#include "support/LevelTestScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
@@ -20,6 +20,7 @@
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/TowerBoardBuilder.h"
 #include "game/ui/animation/ButtonAnimation.h"
+#include "support/LevelTestScene.h"
 
 namespace {
 
@@ -93,6 +94,11 @@ TEST_F(BuyTowerButtonTest, ShowsWhetherTheKindCanBeBought) {
         EXPECT_EQ(archer._price->text(), c.text);
         EXPECT_EQ(archer._price->color(), c.textColour);
         EXPECT_EQ(archer.CoinIcon()->activeSelf(), c.coinShown);
+        // A price beside its coin; "Locked" alone in the middle of the strip, clear of its rim.
+        const float priceX =
+            archer._price->GetComponent<engine::RectTransform>()->screenRect().center().x;
+        const float cardX = archer.GetComponent<engine::RectTransform>()->screenRect().center().x;
+        EXPECT_FLOAT_EQ(priceX - cardX, c.coinShown ? BuyTowerButton::kPriceBesideCoinX : 0.0f);
         EXPECT_EQ(archer._towerIcon->color(), c.iconTint);
         EXPECT_EQ(archer._lockIcon->activeSelf(), !c.unlocked);
         EXPECT_EQ(archer._anim->enabled(), c.state == State::Ready) << "press animation";

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/battle/TheLevel.h"
 #include "game/config/TheDataManager.h"
@@ -85,6 +86,10 @@ void BuyTowerButton::SetState(State state) {
             _price->SetText(std::to_string(_data->iPriceToBuy));
         }
         _price->SetColor(state == State::NoMoney ? kTextDarkRed : kTextGrey);
+        if (auto* rect = _price->GetComponent<engine::RectTransform>()) {
+            rect->SetAnchoredPosition(
+                {locked ? 0.0f : kPriceBesideCoinX, rect->anchoredPosition().y});
+        }
     }
     if (engine::GameObject* coin = CoinIcon()) {
         coin->SetActive(!locked);

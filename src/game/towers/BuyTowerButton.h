@@ -38,6 +38,10 @@ public:
     static constexpr engine::Color kSocketText{240 / 255.0f, 230 / 255.0f, 210 / 255.0f, 1.0f};
     static constexpr engine::Color kSocketTextShort{1.0f, 138 / 255.0f, 128 / 255.0f, 1.0f};
     static constexpr const char* kLockedText = "Locked";
+    // A price stands right of the coin on the strip; "Locked", which has no coin, in the
+    // strip's middle (beside the coin its last letter ran into the strip's dark rim and
+    // read "Lockec").
+    static constexpr float kPriceBesideCoinX = 7.0f;
 
     // Set on the board; child 0 of the button's object is the coin icon.
     engine::Ref<engine::Button> Button;

@@ -38,7 +38,7 @@ constexpr float kStripY = -35.0f;
 constexpr Vector2 kCoinSize{22.0f, 22.0f};
 constexpr float kCoinX = -24.0f;
 // Wide enough for "Locked", which stands alone on the strip.
-constexpr Vector2 kBuyPriceAt{7.0f, kStripY};
+constexpr Vector2 kBuyPriceAt{BuyTowerButton::kPriceBesideCoinX, kStripY};
 constexpr Vector2 kBuyPriceSize{76.0f, 20.0f};
 constexpr int kPriceFontSize = 16;
 // The upgrade-or-sell face: two round buttons, each with its price below.
