@@ -174,7 +174,7 @@ TheButtonTower& TowerBoardBuilder::Build(GameObject& hudCanvas) {
     GameObject& stats =
         AddWidget(root, "BuyCardStats", {0.0f, kPanelSize.y / 2.0f + kStatsGap}, kStatsSize);
     auto& strip = stats.AddComponent<engine::Image>();
-    strip.SetSprite("board_number");
+    strip.SetSprite("board_strip");
     strip.SetRaycastTarget(false);
     preview.txtStats =
         ui_widgets::AddCaption(stats, "Text", {0.0f, 0.0f}, kStatsSize, "", kStatsFontSize);
