@@ -51,6 +51,8 @@ constexpr const char* kFooter =
     "Keys: Escape goes back one step (in a battle it pauses), F11 toggles full\n"
     "screen, F3 shows frame times. In a battle: Space calls the next wave, P pauses\n"
     "and resumes, F toggles the speed, 1 to 7 buy that card of the open buy board.\n"
+    "A game controller: the left stick or the d-pad moves the pointer, A taps, B goes\n"
+    "back, Start pauses.\n"
     "Exit status: 0 on a normal quit, 1 when the game cannot start, 2 for a bad\n"
     "command line.";
 
