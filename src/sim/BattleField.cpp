@@ -7,12 +7,12 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
 #include "game/battle/Enemy.h"
-#include "game/config/EnemyData.h"
 #include "game/battle/TheItems.h"
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheObjPoolingManager.h"
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
+#include "game/config/EnemyData.h"
 #include "game/config/TheDataManager.h"
 #include "game/towers/Tower.h"
 
@@ -142,7 +142,15 @@ std::vector<BattleField::ENEMY> BattleField::KindsOfTheWave() const {
 }
 
 float BattleField::AirShareOfTheWave() const {
-    const std::vector<ENEMY> kinds = KindsOfTheWave();
+    return ShareThatFlies(KindsOfTheWave());
+}
+
+float BattleField::AirShareOfTheLevel() {
+    const game::TheLevel* level = game::TheLevel::Instance();
+    return level != nullptr ? ShareThatFlies(level->LIST_CONFIG_ENEMY_FOR_LEVEL) : 0.0f;
+}
+
+float BattleField::ShareThatFlies(const std::vector<ENEMY>& kinds) {
     if (kinds.empty()) {
         return 0.0f;
     }

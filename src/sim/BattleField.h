@@ -43,6 +43,8 @@ public:
     std::vector<ENEMY> KindsOfTheWave() const;
     // Share of the wave's slots that fly (cannons cannot hit them).
     float AirShareOfTheWave() const;
+    // Share of the level's kinds that fly.
+    static float AirShareOfTheLevel();
 
     // Length of road within the range of a point, over the given roads.
     static float Coverage(engine::Vector2 at, float range,
@@ -58,6 +60,8 @@ public:
     static std::int32_t BuildPrice(TOWER kind);
 
 private:
+    static float ShareThatFlies(const std::vector<ENEMY>& kinds);
+
     std::vector<Polyline> roads_;
     std::vector<const Polyline*> inUse_;
 };

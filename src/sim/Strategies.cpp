@@ -34,6 +34,7 @@ constexpr float kTypicalRange = 2.6f;
 // Roads the coming wave does not walk still matter for the waves after it.
 constexpr float kOtherRoadsWeight = 1.0f / 3.0f;
 constexpr int kMovesPerDecision = 6;
+constexpr float kAntiAirShare = 0.5f;
 
 std::optional<TOWER_LEVEL> NextLevel(TOWER_LEVEL level) {
     if (level == TOWER_LEVEL::level_4) {
@@ -138,6 +139,22 @@ private:
         engine::Ref<game::Tower> upgrade;
     };
 
+    // A level with fliers sends whole waves of them: while less than half of the towers'
+    // damage can hit them, a kind that cannot is worth nothing.
+    static bool ShortOfAntiAir(const BattleField& field) {
+        if (BattleField::AirShareOfTheLevel() <= 0.0f) {
+            return false;
+        }
+        float air = 0.0f;
+        float all = 0.0f;
+        for (const auto& tower : field.Towers()) {
+            const float dps = moves::EffectiveDps(tower->eTower, tower->eTowerLevel);
+            all += dps;
+            air += moves::HitsAir(tower->eTower) ? dps : 0.0f;
+        }
+        return air <= kAntiAirShare * all;
+    }
+
     static float RoadDamage(const BattleField& field, TOWER kind, TOWER_LEVEL level, Vector2 at) {
         std::vector<const BattleField::Polyline*> others;
         for (const auto& road : field.AllRoads()) {
@@ -152,21 +169,45 @@ private:
         return moves::EffectiveDps(kind, level) * WaveShare(kind, field) * reach;
     }
 
+    // The build price and every upgrade up to the last level.
+    static std::int32_t PriceToTheTop(TOWER kind) {
+        std::int32_t price = BattleField::BuildPrice(kind);
+        for (TOWER_LEVEL level = TOWER_LEVEL::level_1; level != TOWER_LEVEL::level_4;
+             level = *NextLevel(level)) {
+            if (const auto record = Record(kind, level)) {
+                price += record->iPriceToUpgrade;
+            }
+        }
+        return price;
+    }
+
     static std::optional<Move> BestMove(const BattleField& field) {
         std::optional<Move> best;
+        const bool shortOfAntiAir = ShortOfAntiAir(field);
         auto consider = [&](Move move) {
+            const TOWER kind = move.build ? *move.build : move.upgrade->eTower;
+            if (shortOfAntiAir && !moves::HitsAir(kind)) {
+                return;
+            }
             if (move.price > 0 && move.worth > 0.0f && (!best || move.worth > best->worth)) {
                 best = move;
             }
         };
+        // Placements are scarce: a build is rated by what its placement gives once the kind
+        // is fully upgraded, per coin of that whole path. Rated by its first level alone, a
+        // discount on the cheapest kind filled the map with towers too weak to max out.
         for (const Vector2 p : field.EmptyPlacements()) {
             for (const TOWER kind : game::kBuildableTowers) {
                 if (!BattleField::Unlocked(kind)) {
                     continue;
                 }
-                const std::int32_t price = BattleField::BuildPrice(kind);
-                const float damage = RoadDamage(field, kind, TOWER_LEVEL::level_1, p);
-                consider({damage / static_cast<float>(std::max(1, price)), price, kind, p, {}});
+                const float damage = RoadDamage(field, kind, TOWER_LEVEL::level_4, p);
+                const std::int32_t path = PriceToTheTop(kind);
+                consider({damage / static_cast<float>(std::max(1, path)),
+                          BattleField::BuildPrice(kind),
+                          kind,
+                          p,
+                          {}});
             }
         }
         for (const auto& tower : field.Towers()) {

@@ -30,11 +30,13 @@ class PlayerHands;
 //   calls every wave as soon as its mark shows and casts every charged skill at
 //   the densest group of enemies.
 // - planner: a careful player. Every coin goes where it adds the most effective
-//   damage per second per coin on the roads in use: each build on each placement
-//   and each upgrade is rated as (effective DPS x road length in range) / price,
-//   roads of the coming wave counting fully and the others a third. It saves up
-//   for the best move rather than buy a worse one, calls waves as soon as they
-//   show, and casts skills like greedy, but only on a bunch of five or more.
+//   damage per second per coin on the roads in use: an upgrade is rated as the
+//   (effective DPS x road length in range) it adds over its price, a build as what
+//   the placement gives with the kind at its last level over the price of the whole
+//   path, roads of the coming wave counting fully and the others a third. On a
+//   level that sends fliers it keeps at least half of its damage able to hit them.
+//   It saves up for the best move rather than buy a worse one, calls waves as soon
+//   as they show, and casts skills like greedy, but only on a bunch of five or more.
 class Strategy {
 public:
     virtual ~Strategy() = default;

@@ -47,6 +47,20 @@ TEST(SimulatorTest, NoTowersLosesTheFirstLevelAndThePlannerWinsIt) {
     EXPECT_GT(planner.TotalSpent(), 0);
 }
 
+// Level 6 sends waves of gliders, which cannons cannot hit. The white set makes the
+// cannon cheaper, stronger and longer-reaching; a planner rating each coin alone
+// filled the map with cannons and lost Hard to the gliders, where it won without
+// upgrades.
+TEST(SimulatorTest, ThePlannerWithTheWhiteSetStillWinsALevelOfFliersOnHard) {
+    sim::RunSetup setup;
+    setup.level = 6;
+    setup.difficulty = game::TheEnumManager::DIFFICUFT::Hard;
+    setup.strategy = "planner";
+    setup.upgrades = sim::UpgradeSet::White;
+    const sim::RunResult run = sim::PlayBattle(setup);
+    EXPECT_EQ(run.outcome.result, "victory") << run.outcome.Summary();
+}
+
 TEST(SimulatorTest, ARecordedWinReplaysToTheSameEnd) {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "velmora-sim-test-win.input";
