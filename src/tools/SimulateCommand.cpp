@@ -25,7 +25,7 @@ using DIFFICUFT = game::TheEnumManager::DIFFICUFT;
 // Bisection bounds of the measure, as powers of two of the damage factor.
 constexpr double kLowestPower = -3.0;  // 1/8
 constexpr double kHighestPower = 3.0;  // 8
-constexpr int kBisectionSteps = 6;     // a step of about 7 % in the factor
+constexpr int kBisectionSteps = 8;     // a step of under 2 % in the factor
 
 struct Options {
     std::vector<int> levels;
@@ -271,7 +271,9 @@ std::string CommandLine(const CLI::App& app) {
     std::string line = "velmora-tools simulate";
     for (const CLI::Option* option : app.get_options()) {
         for (const std::string& value : option->results()) {
-            line += ' ' + option->get_name() + (option->get_type_size() == 0 ? "" : ' ' + value);
+            // A flag takes no value; CLI11 records it as "true" all the same.
+            const bool flag = option->get_expected_max() == 0;
+            line += ' ' + option->get_name() + (flag ? "" : ' ' + value);
         }
     }
     return line;

@@ -35,7 +35,7 @@ int Simulate(const std::vector<std::string>& args, std::string* err = nullptr) {
 TEST(SimulateCommandTest, ASmallMatrixWritesRunsScriptsSummaryAndPlots) {
     const sim::TemporaryFolder out;
     ASSERT_EQ(Simulate({"--levels", "1", "--difficulties", "Normal", "--strategies", "none,planner",
-                        "--seeds", "1", "--jobs", "2", "--out", out.path().string()}),
+                        "--seeds", "1", "--measure", "--jobs", "2", "--out", out.path().string()}),
               0);
     const std::string runs = ReadText(out.path() / "runs.jsonl");
     EXPECT_EQ(std::count(runs.begin(), runs.end(), '\n'), 2) << runs;
@@ -47,6 +47,8 @@ TEST(SimulateCommandTest, ASmallMatrixWritesRunsScriptsSummaryAndPlots) {
     const std::string summary = ReadText(out.path() / "summary.md");
     EXPECT_NE(summary.find("| 1 | Normal | planner | 1/1 |"), std::string::npos) << summary;
     EXPECT_NE(summary.find("holds: `none` loses every level"), std::string::npos) << summary;
+    // The flag is quoted as it is typed, without the "true" the parser stores for it.
+    EXPECT_NE(summary.find("--seeds 1 --measure --jobs 2 --out"), std::string::npos) << summary;
     EXPECT_NE(ReadText(out.path() / "difficulty.svg").find("<svg"), std::string::npos);
     EXPECT_NE(ReadText(out.path() / "coins.svg").find("<polyline"), std::string::npos);
 }
