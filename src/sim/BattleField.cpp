@@ -14,6 +14,7 @@
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/EnemyData.h"
 #include "game/config/TheDataManager.h"
+#include "game/config/TowerKindTable.h"
 #include "game/towers/Tower.h"
 
 namespace sim {
@@ -56,18 +57,14 @@ BattleField::BattleField() {
     for (const auto& road : level->LIST_THE_ROAD) {
         roads_.push_back(road ? road->LIST_POS : Polyline{});
     }
-    for (const auto& road : level->LIST_ROAD_OF_THIS_WAVE) {
-        for (std::size_t i = 0; i < level->LIST_THE_ROAD.size(); ++i) {
-            if (level->LIST_THE_ROAD[i] == road &&
-                std::find(inUse_.begin(), inUse_.end(), &roads_[i]) == inUse_.end()) {
-                inUse_.push_back(&roads_[i]);
-            }
-        }
+    for (std::size_t i = 0; i < level->LIST_THE_ROAD.size(); ++i) {
+        const auto& wave = level->LIST_ROAD_OF_THIS_WAVE;
+        const bool used =
+            std::find(wave.begin(), wave.end(), level->LIST_THE_ROAD[i]) != wave.end();
+        (used ? inUse_ : others_).push_back(i);
     }
     if (inUse_.empty()) {
-        for (const Polyline& road : roads_) {
-            inUse_.push_back(&road);
-        }
+        std::swap(inUse_, others_);
     }
 }
 
@@ -85,7 +82,10 @@ std::vector<Vector2> BattleField::EmptyPlacements() const {
 std::vector<engine::Ref<game::Tower>> BattleField::Towers() const {
     std::vector<engine::Ref<game::Tower>> towers;
     VisitField([&](engine::GameObject& object) {
-        if (auto* tower = object.GetComponent<game::Tower>()) {
+        auto* tower = object.GetComponent<game::Tower>();
+        if (tower != nullptr &&
+            std::find(game::kBuildableTowers.begin(), game::kBuildableTowers.end(),
+                      tower->eTower) != game::kBuildableTowers.end()) {
             towers.emplace_back(tower);
         }
     });
@@ -158,20 +158,18 @@ float BattleField::ShareThatFlies(const std::vector<ENEMY>& kinds) {
     return static_cast<float>(flying) / static_cast<float>(kinds.size());
 }
 
-float BattleField::Coverage(Vector2 at, float range, const std::vector<const Polyline*>& roads) {
+float BattleField::Coverage(Vector2 at, float range, const Polyline& road) {
     float covered = 0.0f;
-    for (const Polyline* road : roads) {
-        for (std::size_t i = 1; i < road->size(); ++i) {
-            const Vector2 a = (*road)[i - 1];
-            const Vector2 b = (*road)[i];
-            const float length = Vector2::Distance(a, b);
-            const int steps = std::max(1, static_cast<int>(length / kRoadStep));
-            for (int s = 0; s < steps; ++s) {
-                const float t = (static_cast<float>(s) + 0.5f) / static_cast<float>(steps);
-                const Vector2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-                if (Vector2::Distance(p, at) <= range) {
-                    covered += length / static_cast<float>(steps);
-                }
+    for (std::size_t i = 1; i < road.size(); ++i) {
+        const Vector2 a = road[i - 1];
+        const Vector2 b = road[i];
+        const float length = Vector2::Distance(a, b);
+        const int steps = std::max(1, static_cast<int>(length / kRoadStep));
+        for (int s = 0; s < steps; ++s) {
+            const float t = (static_cast<float>(s) + 0.5f) / static_cast<float>(steps);
+            const Vector2 p{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+            if (Vector2::Distance(p, at) <= range) {
+                covered += length / static_cast<float>(steps);
             }
         }
     }
@@ -236,14 +234,6 @@ bool BattleField::Flies(ENEMY kind) {
 
 bool BattleField::Unlocked(TOWER kind) {
     return game::TheDataManager::THE_PLAYER_DATA().CheckUnlockTower(kind);
-}
-
-std::int32_t BattleField::BuildPrice(TOWER kind) {
-    const game::TheDataManager* data = game::TheDataManager::Instance();
-    const auto record = data != nullptr
-                            ? data->GetTowerData(kind, game::TheEnumManager::TOWER_LEVEL::level_1)
-                            : nullptr;
-    return record != nullptr ? record->iPriceToBuy : 0;
 }
 
 }  // namespace sim

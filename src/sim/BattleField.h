@@ -29,6 +29,8 @@ public:
     BattleField();
 
     std::vector<engine::Vector2> EmptyPlacements() const;
+    // The towers the player built (the guardian skill's soldiers are towers to the
+    // game, but cannot be upgraded).
     std::vector<engine::Ref<game::Tower>> Towers() const;
     std::vector<engine::Ref<game::Enemy>> Enemies() const;
     // The marks shown now: the coming wave waits for them.
@@ -36,8 +38,10 @@ public:
     std::int32_t Coins() const;
     std::int32_t Wave() const;
 
-    // The roads of the configured wave (all roads before the first).
-    const std::vector<const Polyline*>& RoadsInUse() const { return inUse_; }
+    // The roads of the configured wave (all roads before the first), by index
+    // into AllRoads, and the others.
+    const std::vector<std::size_t>& RoadsInUse() const { return inUse_; }
+    const std::vector<std::size_t>& OtherRoads() const { return others_; }
     const std::vector<Polyline>& AllRoads() const { return roads_; }
     // The kinds the configured wave sends, one per road slot.
     std::vector<ENEMY> KindsOfTheWave() const;
@@ -46,9 +50,8 @@ public:
     // Share of the level's kinds that fly.
     static float AirShareOfTheLevel();
 
-    // Length of road within the range of a point, over the given roads.
-    static float Coverage(engine::Vector2 at, float range,
-                          const std::vector<const Polyline*>& roads);
+    // Length of the road within the range of a point.
+    static float Coverage(engine::Vector2 at, float range, const Polyline& road);
     // A point of the field away from every placement, tower and mark: a tap there
     // only closes the boards.
     engine::Vector2 BareGround() const;
@@ -57,13 +60,13 @@ public:
 
     static bool Flies(ENEMY kind);
     static bool Unlocked(TOWER kind);
-    static std::int32_t BuildPrice(TOWER kind);
 
 private:
     static float ShareThatFlies(const std::vector<ENEMY>& kinds);
 
     std::vector<Polyline> roads_;
-    std::vector<const Polyline*> inUse_;
+    std::vector<std::size_t> inUse_;
+    std::vector<std::size_t> others_;
 };
 
 }  // namespace sim

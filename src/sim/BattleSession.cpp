@@ -1,7 +1,10 @@
 #include "sim/BattleSession.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 
@@ -133,9 +136,26 @@ BattleOutcome BattleSession::Outcome() {
     return outcome;
 }
 
+namespace {
+
+// The system's memory file system when no TMPDIR asks for another place: a battle's
+// data folder is thrown away afterwards, and the game syncs every save to the disk,
+// which took a sixth of a simulated battle's time on a disk.
+std::filesystem::path ScratchBase() {
+    const std::filesystem::path memory = "/dev/shm";
+    std::error_code error;
+    if (std::getenv("TMPDIR") == nullptr && std::filesystem::is_directory(memory, error) &&
+        ::access(memory.c_str(), W_OK) == 0) {
+        return memory;
+    }
+    return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() {
     std::random_device device;
-    const auto base = std::filesystem::temp_directory_path();
+    const auto base = ScratchBase();
     for (;;) {
         path_ = base / ("velmora-" + std::to_string(device()));
         if (std::filesystem::create_directory(path_)) {

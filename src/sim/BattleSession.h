@@ -66,8 +66,8 @@ private:
     std::string startingPlayerXml_;
 };
 
-// A fresh folder under the system's temporary folder, removed with the object
-// (a battle's or a test's data folder).
+// A fresh folder under the system's temporary folder (in memory where the system
+// has one), removed with the object (a battle's or a test's data folder).
 class TemporaryFolder {
 public:
     TemporaryFolder();

@@ -1,12 +1,11 @@
 #include "sim/Strategies.h"
 
 #include <algorithm>
-#include <limits>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
-#include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
 #include "game/skills/ButtonSkill.h"
 #include "game/skills/TheSkillManager.h"
@@ -15,6 +14,8 @@
 #include "game/towers/Tower.h"
 #include "sim/BattleField.h"
 #include "sim/PlayerHands.h"
+#include "sim/RoadReach.h"
+#include "sim/TowerFigures.h"
 
 namespace sim {
 
@@ -35,6 +36,8 @@ constexpr float kTypicalRange = 2.6f;
 constexpr float kOtherRoadsWeight = 1.0f / 3.0f;
 constexpr int kMovesPerDecision = 6;
 constexpr float kAntiAirShare = 0.5f;
+// Skills are cast at the biggest bunch of enemies within this radius.
+constexpr float kGroupRadius = 1.5f;
 
 std::optional<TOWER_LEVEL> NextLevel(TOWER_LEVEL level) {
     if (level == TOWER_LEVEL::level_4) {
@@ -43,16 +46,29 @@ std::optional<TOWER_LEVEL> NextLevel(TOWER_LEVEL level) {
     return static_cast<TOWER_LEVEL>(static_cast<int>(level) + 1);
 }
 
-std::shared_ptr<game::MyTowerData> Record(TOWER kind, TOWER_LEVEL level) {
-    const game::TheDataManager* data = game::TheDataManager::Instance();
-    return data != nullptr ? data->GetTowerData(kind, level) : nullptr;
-}
-
 // What a kind is worth against the coming wave: a kind that cannot hit fliers
 // loses their share.
-float WaveShare(TOWER kind, const BattleField& field) {
-    return moves::HitsAir(kind) ? 1.0f : 1.0f - field.AirShareOfTheWave();
+float WaveShare(const TowerFigures& figures, TOWER kind, float airShare) {
+    return figures.HitsAir(kind) ? 1.0f : 1.0f - airShare;
 }
+
+// What a player learns of a battle at its start and keeps: the towers' figures
+// and the road each spot reaches.
+class Memory {
+public:
+    // Read at the first decision, once the battle's tables are loaded and scaled.
+    const TowerFigures& towers() {
+        if (!towers_) {
+            towers_.emplace();
+        }
+        return *towers_;
+    }
+    RoadReach& reach() { return reach_; }
+
+private:
+    std::optional<TowerFigures> towers_;
+    RoadReach reach_;
+};
 
 class NoTowers : public Strategy {
 public:
@@ -76,27 +92,28 @@ public:
     }
 
 private:
-    static bool BuyOrUpgrade(PlayerHands& hands) {
+    bool BuyOrUpgrade(PlayerHands& hands) {
         const BattleField field;
+        const TowerFigures& figures = memory_.towers();
         std::optional<Vector2> spot;
         float bestCoverage = kUsefulCoverage;
         for (const Vector2 p : field.EmptyPlacements()) {
-            const float coverage = BattleField::Coverage(p, kTypicalRange, field.RoadsInUse());
+            const float coverage = memory_.reach().Of(field, p, kTypicalRange, field.RoadsInUse());
             if (coverage > bestCoverage) {
                 bestCoverage = coverage;
                 spot = p;
             }
         }
         if (spot) {
+            const float airShare = field.AirShareOfTheWave();
             std::optional<TOWER> cheapest;
             for (const TOWER kind : game::kBuildableTowers) {
-                if (BattleField::Unlocked(kind) && WaveShare(kind, field) > 0.5f &&
-                    (!cheapest ||
-                     BattleField::BuildPrice(kind) < BattleField::BuildPrice(*cheapest))) {
+                if (BattleField::Unlocked(kind) && WaveShare(figures, kind, airShare) > 0.5f &&
+                    (!cheapest || figures.BuildPrice(kind) < figures.BuildPrice(*cheapest))) {
                     cheapest = kind;
                 }
             }
-            if (!cheapest || field.Coins() < BattleField::BuildPrice(*cheapest)) {
+            if (!cheapest || field.Coins() < figures.BuildPrice(*cheapest)) {
                 return false;
             }
             moves::Build(hands, field, *cheapest, *spot);
@@ -106,7 +123,7 @@ private:
         for (const auto& tower : field.Towers()) {
             const Vector2 at = tower->transform().position();
             if (NextLevel(tower->eTowerLevel) &&
-                BattleField::Coverage(at, kTypicalRange, field.RoadsInUse()) > 0.0f &&
+                memory_.reach().Of(field, at, kTypicalRange, field.RoadsInUse()) > 0.0f &&
                 (cheapest == nullptr ||
                  tower->m_myTowerData.iPriceToUpgrade < cheapest->m_myTowerData.iPriceToUpgrade)) {
                 cheapest = tower.get();
@@ -118,6 +135,8 @@ private:
         moves::Upgrade(hands, field, *cheapest);
         return true;
     }
+
+    Memory memory_;
 };
 
 class Planner : public Strategy {
@@ -141,52 +160,38 @@ private:
 
     // A level with fliers sends whole waves of them: while less than half of the towers'
     // damage can hit them, a kind that cannot is worth nothing.
-    static bool ShortOfAntiAir(const BattleField& field) {
+    static bool ShortOfAntiAir(const BattleField& field, const TowerFigures& figures) {
         if (BattleField::AirShareOfTheLevel() <= 0.0f) {
             return false;
         }
         float air = 0.0f;
         float all = 0.0f;
         for (const auto& tower : field.Towers()) {
-            const float dps = moves::EffectiveDps(tower->eTower, tower->eTowerLevel);
+            const float dps = figures.EffectiveDps(tower->eTower, tower->eTowerLevel);
             all += dps;
-            air += moves::HitsAir(tower->eTower) ? dps : 0.0f;
+            air += figures.HitsAir(tower->eTower) ? dps : 0.0f;
         }
         return air <= kAntiAirShare * all;
     }
 
-    static float RoadDamage(const BattleField& field, TOWER kind, TOWER_LEVEL level, Vector2 at) {
-        std::vector<const BattleField::Polyline*> others;
-        for (const auto& road : field.AllRoads()) {
-            if (std::find(field.RoadsInUse().begin(), field.RoadsInUse().end(), &road) ==
-                field.RoadsInUse().end()) {
-                others.push_back(&road);
-            }
-        }
-        const float range = moves::RangeOf(kind, level);
-        const float reach = BattleField::Coverage(at, range, field.RoadsInUse()) +
-                            kOtherRoadsWeight * BattleField::Coverage(at, range, others);
-        return moves::EffectiveDps(kind, level) * WaveShare(kind, field) * reach;
+    float RoadDamage(const BattleField& field, float airShare, TOWER kind, TOWER_LEVEL level,
+                     Vector2 at) {
+        const TowerFigures& figures = memory_.towers();
+        const float range = figures.Range(kind, level);
+        const float reach =
+            memory_.reach().Of(field, at, range, field.RoadsInUse()) +
+            kOtherRoadsWeight * memory_.reach().Of(field, at, range, field.OtherRoads());
+        return figures.EffectiveDps(kind, level) * WaveShare(figures, kind, airShare) * reach;
     }
 
-    // The build price and every upgrade up to the last level.
-    static std::int32_t PriceToTheTop(TOWER kind) {
-        std::int32_t price = BattleField::BuildPrice(kind);
-        for (TOWER_LEVEL level = TOWER_LEVEL::level_1; level != TOWER_LEVEL::level_4;
-             level = *NextLevel(level)) {
-            if (const auto record = Record(kind, level)) {
-                price += record->iPriceToUpgrade;
-            }
-        }
-        return price;
-    }
-
-    static std::optional<Move> BestMove(const BattleField& field) {
+    std::optional<Move> BestMove(const BattleField& field) {
+        const TowerFigures& figures = memory_.towers();
+        const float airShare = field.AirShareOfTheWave();
         std::optional<Move> best;
-        const bool shortOfAntiAir = ShortOfAntiAir(field);
+        const bool shortOfAntiAir = ShortOfAntiAir(field, figures);
         auto consider = [&](Move move) {
             const TOWER kind = move.build ? *move.build : move.upgrade->eTower;
-            if (shortOfAntiAir && !moves::HitsAir(kind)) {
+            if (shortOfAntiAir && !figures.HitsAir(kind)) {
                 return;
             }
             if (move.price > 0 && move.worth > 0.0f && (!best || move.worth > best->worth)) {
@@ -201,10 +206,10 @@ private:
                 if (!BattleField::Unlocked(kind)) {
                     continue;
                 }
-                const float damage = RoadDamage(field, kind, TOWER_LEVEL::level_4, p);
-                const std::int32_t path = PriceToTheTop(kind);
+                const float damage = RoadDamage(field, airShare, kind, TOWER_LEVEL::level_4, p);
+                const std::int32_t path = figures.PriceToTheTop(kind);
                 consider({damage / static_cast<float>(std::max(1, path)),
-                          BattleField::BuildPrice(kind),
+                          figures.BuildPrice(kind),
                           kind,
                           p,
                           {}});
@@ -216,8 +221,8 @@ private:
                 continue;
             }
             const Vector2 at = tower->transform().position();
-            const float gain = RoadDamage(field, tower->eTower, *next, at) -
-                               RoadDamage(field, tower->eTower, tower->eTowerLevel, at);
+            const float gain = RoadDamage(field, airShare, tower->eTower, *next, at) -
+                               RoadDamage(field, airShare, tower->eTower, tower->eTowerLevel, at);
             const std::int32_t price = tower->m_myTowerData.iPriceToUpgrade;
             consider(
                 {gain / static_cast<float>(std::max(1, price)), price, std::nullopt, at, tower});
@@ -225,7 +230,7 @@ private:
         return best;
     }
 
-    static bool SpendOnTheBestMove(PlayerHands& hands) {
+    bool SpendOnTheBestMove(PlayerHands& hands) {
         const BattleField field;
         const std::optional<Move> best = BestMove(field);
         if (!best || field.Coins() < best->price) {
@@ -238,6 +243,8 @@ private:
         }
         return true;
     }
+
+    Memory memory_;
 };
 
 }  // namespace
@@ -303,11 +310,12 @@ void CastSkills(PlayerHands& hands, const BattleField& field, int smallestGroup)
     if (skills == nullptr) {
         return;
     }
+    // The enemies move only while a cast takes its frames.
+    std::pair<Vector2, int> group = field.DensestGroup(kGroupRadius);
     for (const SKILL skill : {SKILL::skill_guardian, SKILL::skill_freeze, SKILL::skill_fire_of_lord,
                               SKILL::skill_mine_on_road, SKILL::skill_poison}) {
-        const auto [centre, size] = field.DensestGroup(1.5f);
         game::ButtonSkill* button = skills->GetButton(skill);
-        if (size < smallestGroup || button == nullptr || !button->IsReady() ||
+        if (group.second < smallestGroup || button == nullptr || !button->IsReady() ||
             button->Stored() <= 0 || button->Button() == nullptr) {
             continue;
         }
@@ -317,45 +325,10 @@ void CastSkills(PlayerHands& hands, const BattleField& field, int smallestGroup)
         }
         hands.Click(*button->Button());
         hands.Frames(1);
-        hands.TapWorld(centre);
+        hands.TapWorld(group.first);
         hands.Wait(kSlideSeconds);
+        group = field.DensestGroup(kGroupRadius);
     }
-}
-
-float EffectiveDps(TOWER kind, TOWER_LEVEL level) {
-    const auto record = Record(kind, level);
-    if (record == nullptr || record->fAttackSpeed <= 0.0f) {
-        return 0.0f;
-    }
-    const bool triple = (kind == TOWER::tower_archer || kind == TOWER::tower_rocket_laucher) &&
-                        (level == TOWER_LEVEL::level_3 || level == TOWER_LEVEL::level_4);
-    float area = 1.0f;
-    switch (kind) {
-        case TOWER::tower_cannonner:
-        case TOWER::tower_rocket_laucher:
-            area = 2.0f;  // two enemies per blast
-            break;
-        case TOWER::tower_thunder:
-            area = 1.4f;  // the splash on one neighbour
-            break;
-        case TOWER::tower_poison:
-            area = 3.0f;  // the pond's poisonings on a stream
-            break;
-        default:
-            break;
-    }
-    return static_cast<float>(record->iDamage) * (triple ? 3.0f : 1.0f) * area /
-           record->fAttackSpeed;
-}
-
-float RangeOf(TOWER kind, TOWER_LEVEL level) {
-    const auto record = Record(kind, level);
-    return record != nullptr ? record->fRange : 0.0f;
-}
-
-bool HitsAir(TOWER kind) {
-    const auto record = Record(kind, TOWER_LEVEL::level_1);
-    return record != nullptr && record->bCanKillAirForce;
 }
 
 }  // namespace moves

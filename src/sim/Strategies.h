@@ -59,12 +59,6 @@ void CallTheWave(PlayerHands& hands, const BattleField& field);
 // Every ready skill with charges, at the densest group of at least that many.
 void CastSkills(PlayerHands& hands, const BattleField& field, int smallestGroup);
 
-// Damage per second of a kind at a level, counting what its area or poison adds
-// on a stream of enemies (the estimates of docs/balance.md).
-float EffectiveDps(TOWER kind, game::TheEnumManager::TOWER_LEVEL level);
-float RangeOf(TOWER kind, game::TheEnumManager::TOWER_LEVEL level);
-bool HitsAir(TOWER kind);
-
 }  // namespace moves
 
 }  // namespace sim

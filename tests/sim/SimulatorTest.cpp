@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "sim/BattleRun.h"
 #include "sim/InputScript.h"
@@ -40,7 +42,17 @@ TEST(SimulatorTest, NoTowersLosesTheFirstLevelAndThePlannerWinsIt) {
     EXPECT_EQ(none.outcome.hearts, 0);
     EXPECT_FALSE(none.brokeThrough.empty()) << "the enemies that took the hearts are named";
 
+    // The guardian skill's soldiers are towers to the game, but no table row is theirs:
+    // a player that took them for its own towers looked them up at every decision.
+    std::vector<std::string> errors;
+    engine::Debug::SetCapture([&](engine::LogLevel level, const std::string& message) {
+        if (level == engine::LogLevel::Error) {
+            errors.push_back(message);
+        }
+    });
     const sim::RunResult planner = sim::PlayBattle(FirstLevel("planner"));
+    engine::Debug::SetCapture(nullptr);
+    EXPECT_TRUE(errors.empty()) << errors.size() << " errors, the first: " << errors.front();
     EXPECT_EQ(planner.outcome.result, "victory");
     EXPECT_EQ(planner.outcome.wave, planner.outcome.waves);
     EXPECT_FALSE(planner.outcome.towers.empty());
