@@ -186,7 +186,12 @@ private:
 
     std::optional<Move> BestMove(const BattleField& field) {
         const TowerFigures& figures = memory_.towers();
-        const float airShare = field.AirShareOfTheWave();
+        // A tower stands for the rest of the level: one that cannot hit fliers idles
+        // through the level's flier waves as well as the coming one's. Rated by the
+        // coming wave alone, the white set's cheaper cannons filled a map whose third
+        // wave was gliders.
+        const float airShare =
+            std::max(field.AirShareOfTheWave(), BattleField::AirShareOfTheLevel());
         std::optional<Move> best;
         const bool shortOfAntiAir = ShortOfAntiAir(field, figures);
         auto consider = [&](Move move) {

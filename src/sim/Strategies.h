@@ -33,8 +33,10 @@ class PlayerHands;
 //   damage per second per coin on the roads in use: an upgrade is rated as the
 //   (effective DPS x road length in range) it adds over its price, a build as what
 //   the placement gives with the kind at its last level over the price of the whole
-//   path, roads of the coming wave counting fully and the others a third. On a
-//   level that sends fliers it keeps at least half of its damage able to hit them.
+//   path, roads of the coming wave counting fully and the others a third. A kind
+//   that cannot hit fliers counts only for the share of the coming wave, or of the
+//   level, that walks, whichever is smaller; on a level that sends fliers it keeps
+//   at least half of its damage able to hit them.
 //   It saves up for the best move rather than buy a worse one, calls waves as soon
 //   as they show, and casts skills like greedy, but only on a bunch of five or more.
 class Strategy {
