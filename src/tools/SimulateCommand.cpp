@@ -1,6 +1,7 @@
 #include "tools/SimulateCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -34,6 +35,8 @@ struct Options {
     int seeds = 5;
     sim::UpgradeSet upgrades = sim::UpgradeSet::None;
     bool measure = false;
+    // The sets the measure is taken with; the first is --upgrades.
+    std::vector<sim::UpgradeSet> measureUpgrades;
     int measureSeeds = 1;
     unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
     std::filesystem::path out = "simulation";
@@ -88,6 +91,7 @@ struct Typed {
     std::string difficulties;
     std::string strategies;
     std::string upgrades = "none";
+    std::string measureUpgrades;
     Options options;
 };
 
@@ -115,6 +119,21 @@ std::vector<std::string> StrategyList(const std::string& text) {
     return names;
 }
 
+std::vector<sim::UpgradeSet> UpgradeSetList(const std::string& option, const std::string& text) {
+    std::vector<sim::UpgradeSet> sets;
+    for (const std::string& name : Split(text)) {
+        const auto set = sim::UpgradeSetNamed(name);
+        if (!set) {
+            throw BadOption(option + ": no set '" + name + "' (none, white, affordable, all)");
+        }
+        sets.push_back(*set);
+    }
+    if (sets.empty() || (option == "--upgrades" && sets.size() > 1)) {
+        throw BadOption(option + ": '" + text + "' names no single set");
+    }
+    return sets;
+}
+
 Options Read(const Typed& typed) {
     Options options = typed.options;
     const int shipped = game::LevelTemplates::CountFiles();
@@ -129,12 +148,17 @@ Options Read(const Typed& typed) {
     if (!typed.strategies.empty()) {
         options.strategies = StrategyList(typed.strategies);
     }
-    const auto set = sim::UpgradeSetNamed(typed.upgrades);
-    if (!set) {
-        throw BadOption("--upgrades: no set '" + typed.upgrades +
-                        "' (none, white, affordable, all)");
+    options.upgrades = UpgradeSetList("--upgrades", typed.upgrades).front();
+    options.measureUpgrades = {options.upgrades};
+    if (!typed.measureUpgrades.empty()) {
+        for (const sim::UpgradeSet set :
+             UpgradeSetList("--measure-upgrades", typed.measureUpgrades)) {
+            if (std::find(options.measureUpgrades.begin(), options.measureUpgrades.end(), set) ==
+                options.measureUpgrades.end()) {
+                options.measureUpgrades.push_back(set);
+            }
+        }
     }
-    options.upgrades = *set;
     return options;
 }
 
@@ -142,6 +166,9 @@ std::string ScriptName(const sim::RunSetup& setup) {
     std::ostringstream name;
     name << "level" << setup.level << '-' << sim::DifficultyName(setup.difficulty) << '-'
          << setup.strategy << "-seed" << setup.seed;
+    if (setup.upgrades != sim::UpgradeSet::None) {
+        name << '-' << sim::NameOf(setup.upgrades);
+    }
     if (setup.towerDamage != 1.0f) {
         name << "-damage" << setup.towerDamage;
     }
@@ -153,18 +180,20 @@ std::string ScriptName(const sim::RunSetup& setup) {
 class Bisection {
 public:
     Bisection(RunPool& pool, const Options& options, int level, DIFFICUFT difficulty,
-              std::vector<DifficultyMeasure>& measures, const std::filesystem::path& scripts)
+              sim::UpgradeSet upgrades, std::vector<DifficultyMeasure>& measures,
+              const std::filesystem::path& scripts)
         : pool_(pool),
           options_(options),
           level_(level),
           difficulty_(difficulty),
+          upgrades_(upgrades),
           measures_(measures),
           scripts_(scripts) {}
 
     void Step() {
         if (step_ == kBisectionSteps) {
             const bool everWon = high_ < kHighestPower;
-            measures_.push_back({level_, difficulty_, std::pow(2.0, high_), everWon});
+            measures_.push_back({level_, difficulty_, upgrades_, std::pow(2.0, high_), everWon});
             return;
         }
         const double middle = (low_ + high_) / 2.0;
@@ -176,7 +205,7 @@ public:
             setup.difficulty = difficulty_;
             setup.strategy = "planner";
             setup.seed = static_cast<std::uint32_t>(seed);
-            setup.upgrades = options_.upgrades;
+            setup.upgrades = upgrades_;
             setup.towerDamage = static_cast<float>(std::pow(2.0, middle));
             setup.scriptFile = scripts_ / ScriptName(setup);
             pool_.Submit(setup, [this, middle](const sim::RunResult& run, const std::string&) {
@@ -195,6 +224,7 @@ private:
     const Options& options_;
     int level_;
     DIFFICUFT difficulty_;
+    sim::UpgradeSet upgrades_;
     std::vector<DifficultyMeasure>& measures_;
     std::filesystem::path scripts_;
     double low_ = kLowestPower;
@@ -245,11 +275,13 @@ int Simulate(const Typed& typed, const std::string& commandLine) {
     }
     std::vector<std::unique_ptr<Bisection>> bisections;
     if (options.measure) {
-        for (const int level : options.levels) {
-            for (const DIFFICUFT difficulty : options.difficulties) {
-                bisections.push_back(std::make_unique<Bisection>(pool, options, level, difficulty,
-                                                                 measures, scripts));
-                bisections.back()->Step();
+        for (const sim::UpgradeSet set : options.measureUpgrades) {
+            for (const int level : options.levels) {
+                for (const DIFFICUFT difficulty : options.difficulties) {
+                    bisections.push_back(std::make_unique<Bisection>(
+                        pool, options, level, difficulty, set, measures, scripts));
+                    bisections.back()->Step();
+                }
             }
         }
     }
@@ -298,6 +330,9 @@ Action Define(CLI::App& app) {
         ->type_name("SET");
     app.add_flag("--measure", typed->options.measure,
                  "also bisect the tower damage factor at which the planner wins");
+    app.add_option("--measure-upgrades", typed->measureUpgrades,
+                   "also take the measure with these upgrade sets, by commas")
+        ->type_name("LIST");
     app.add_option("--measure-seeds", typed->options.measureSeeds, "runs per step of the measure")
         ->check(CLI::PositiveNumber)
         ->type_name("N");

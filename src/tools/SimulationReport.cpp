@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -24,13 +25,52 @@ constexpr double kRankCorrelation = 0.9;
 constexpr double kUnspentShare = 1.0 / 3.0;
 constexpr double kWallStep = 1.5;  // a next level needing 50 % more damage is a wall
 constexpr int kBands = 8;
+// From this level on, Hard and Nightmare are lost without upgrades.
+constexpr int kFirstLevelNeedingUpgrades = 10;
 
 constexpr const char* kColours[] = {"#2f6b3a", "#b5651d", "#7a2e8c", "#1f4e79"};
+
+// A column of the measure: a difficulty and the upgrades bought before the battle.
+using Column = std::pair<DIFFICUFT, sim::UpgradeSet>;
+
+std::string ColumnName(const Column& column) {
+    return sim::DifficultyName(column.first) +
+           (column.second == sim::UpgradeSet::None ? "" : ", " + sim::NameOf(column.second));
+}
+
+using MeasuresByLevel = std::map<int, std::map<Column, const DifficultyMeasure*>>;
 
 std::string Fixed(double value, int decimals = 2) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     return buffer;
+}
+
+// The levels from kFirstLevelNeedingUpgrades on where the difficulty is won without
+// upgrades (a measure of at most 1) or lost with the set; nullopt when either
+// column was not measured.
+std::optional<std::vector<std::string>> WonWithoutOrLostWith(const MeasuresByLevel& bySet,
+                                                             DIFFICUFT difficulty,
+                                                             sim::UpgradeSet set) {
+    std::optional<std::vector<std::string>> faults;
+    for (const auto& [level, row] : bySet) {
+        const auto without = row.find({difficulty, sim::UpgradeSet::None});
+        const auto with = row.find({difficulty, set});
+        if (level < kFirstLevelNeedingUpgrades || without == row.end() || with == row.end()) {
+            continue;
+        }
+        if (!faults) {
+            faults.emplace();
+        }
+        if (without->second->factor <= 1.0) {
+            faults->push_back("level " + std::to_string(level) + " (" +
+                              Fixed(without->second->factor) + " without)");
+        } else if (with->second->factor > 1.0) {
+            faults->push_back("level " + std::to_string(level) + " (" +
+                              Fixed(with->second->factor) + " with " + sim::NameOf(set) + ")");
+        }
+    }
+    return faults;
 }
 
 double UnspentShare(const sim::RunResult& run) {
@@ -148,8 +188,16 @@ SimulationReport::SimulationReport(std::vector<sim::RunResult> runs,
                std::tie(b.setup.level, b.setup.difficulty, b.setup.strategy, b.setup.seed);
     });
     std::sort(measures_.begin(), measures_.end(), [](const auto& a, const auto& b) {
-        return std::tie(a.difficulty, a.level) < std::tie(b.difficulty, b.level);
+        return std::tie(a.difficulty, a.upgrades, a.level) <
+               std::tie(b.difficulty, b.upgrades, b.level);
     });
+}
+
+sim::UpgradeSet SimulationReport::BaseSet() const {
+    if (!runs_.empty()) {
+        return runs_.front().setup.upgrades;
+    }
+    return measures_.empty() ? sim::UpgradeSet::None : measures_.front().upgrades;
 }
 
 std::string SimulationReport::RunsTable() const {
@@ -199,27 +247,27 @@ std::string SimulationReport::MeasureTable() const {
     if (measures_.empty()) {
         return "";
     }
-    std::map<int, std::map<DIFFICUFT, const DifficultyMeasure*>> byLevel;
-    std::set<DIFFICUFT> difficulties;
+    MeasuresByLevel byLevel;
+    std::set<Column> columns;
     for (const DifficultyMeasure& m : measures_) {
-        byLevel[m.level][m.difficulty] = &m;
-        difficulties.insert(m.difficulty);
+        byLevel[m.level][{m.difficulty, m.upgrades}] = &m;
+        columns.insert({m.difficulty, m.upgrades});
     }
     std::ostringstream out;
     out << "\n## Difficulty measure\n\nThe smallest factor on tower damage at which the planner "
            "still wins (higher is harder; 1 is the game as shipped).\n\n| Level |";
-    for (const DIFFICUFT d : difficulties) {
-        out << ' ' << sim::DifficultyName(d) << " |";
+    for (const Column& column : columns) {
+        out << ' ' << ColumnName(column) << " |";
     }
     out << "\n|---|";
-    for (std::size_t i = 0; i < difficulties.size(); ++i) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         out << "---|";
     }
     out << '\n';
     for (const auto& [level, row] : byLevel) {
         out << "| " << level << " |";
-        for (const DIFFICUFT d : difficulties) {
-            const auto found = row.find(d);
+        for (const Column& column : columns) {
+            const auto found = row.find(column);
             out << ' '
                 << (found == row.end()        ? std::string("—")
                     : found->second->wonAtAll ? Fixed(found->second->factor)
@@ -293,9 +341,15 @@ std::string SimulationReport::CurveChecks() const {
     verdict("`planner` never ends a won battle with more than a third of its coins unspent",
             unspent, sawPlanner);
 
+    const sim::UpgradeSet base = BaseSet();
     std::vector<double> levels, normal;
     std::map<int, std::map<DIFFICUFT, double>> byLevel;
+    MeasuresByLevel bySet;
     for (const DifficultyMeasure& m : measures_) {
+        bySet[m.level][{m.difficulty, m.upgrades}] = &m;
+        if (m.upgrades != base) {
+            continue;
+        }
         byLevel[m.level][m.difficulty] = m.factor;
         if (m.difficulty == DIFFICUFT::Normal) {
             levels.push_back(m.level);
@@ -343,6 +397,15 @@ std::string SimulationReport::CurveChecks() const {
         }
     }
     verdict("each difficulty's measure is above the one below it", order, measuredOrder);
+    for (const auto& [difficulty, set, name] :
+         {std::tuple{DIFFICUFT::Hard, sim::UpgradeSet::White, "the white set"},
+          std::tuple{DIFFICUFT::Nightmate, sim::UpgradeSet::All, "the whole tree"}}) {
+        const auto faults = WonWithoutOrLostWith(bySet, difficulty, set);
+        verdict("from level " + std::to_string(kFirstLevelNeedingUpgrades) + " on, " +
+                    sim::DifficultyName(difficulty) + " is lost without upgrades and won with " +
+                    name,
+                faults.value_or(std::vector<std::string>{}), faults.has_value());
+    }
     return out.str();
 }
 
@@ -361,8 +424,13 @@ std::string SimulationReport::Markdown(const std::string& commandLine) const {
 }
 
 std::string SimulationReport::MeasurePlot() const {
+    // One line per difficulty, with the runs' upgrades (the table has the other sets).
+    const sim::UpgradeSet base = BaseSet();
     std::map<DIFFICUFT, Series> byDifficulty;
     for (const DifficultyMeasure& m : measures_) {
+        if (m.upgrades != base) {
+            continue;
+        }
         Series& s = byDifficulty[m.difficulty];
         s.name = sim::DifficultyName(m.difficulty);
         s.points.emplace_back(m.level, m.factor);

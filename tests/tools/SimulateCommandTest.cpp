@@ -60,6 +60,8 @@ TEST(SimulateCommandTest, BadOptionsAreRefusedWithExitTwo) {
                                                {"--strategies", "random"},
                                                {"--difficulties", "Easy"},
                                                {"--upgrades", "some"},
+                                               {"--upgrades", "none,white"},
+                                               {"--measure-upgrades", "white,most"},
                                                {"--jobs", "0"},
                                                {"--seeds"},
                                                {"--fast"}}) {
