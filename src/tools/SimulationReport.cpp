@@ -418,7 +418,7 @@ std::string SimulationReport::Markdown(const std::string& commandLine) const {
         game += run.gameSeconds;
     }
     out << runs_.size() << " runs, " << Fixed(game / 3600.0, 1) << " hours of battle in "
-        << Fixed(wall, 0) << " s of processor time.\n\n## Runs\n\n"
+        << Fixed(wall, 0) << " s on the clock, summed over the runs.\n\n## Runs\n\n"
         << RunsTable() << MeasureTable() << CurveChecks();
     return out.str();
 }
