@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -165,6 +166,53 @@ TEST_F(LevelSelectionMapTest, TheMapScrollsToTheCurrentLevel) {
     // The scroll view clamps what the map's formula asks for to its range.
     EXPECT_NEAR(MainCode_LevelSelection::Instance()->m_ScrollRectLevel->normalizedPosition().x,
                 std::min(x / width, 1.0f), 1e-3f);
+}
+
+// The window shows the whole 1280×720 map screen scaled, with bars beside or above it, so
+// its geometry is that of every window size (800×600 and 1280×400 alike). Wherever the
+// map is scrolled, its pieces must cover the view, each meeting the next without a gap,
+// and the fixed controls must stand whole inside it. (That the pieces' pictures reach
+// their own edges at every raster size is the raster test's.)
+TEST_F(LevelSelectionMapTest, ThePiecesCoverTheViewWithoutAGapAndNoControlIsCutOff) {
+    for (int level = 0; level < 14; ++level) {
+        player_.SetStar(level, 3, DIFFICUFT::Normal);
+    }
+    player_.iCurrentLevel = 14;
+    OpenMap();
+    constexpr float kViewWidth = engine::Camera::kReferenceWidth;
+    constexpr float kViewHeight = engine::Camera::kReferenceHeight;
+
+    engine::ScrollRect& scroll = *MainCode_LevelSelection::Instance()->m_ScrollRectLevel;
+    engine::GameObject& map = scroll.content()->gameObject();
+    for (const float along : {0.0f, 0.3f, 0.5f, 0.77f, 1.0f}) {
+        scroll.SetNormalizedPosition({along, 0.0f});
+        harness_.Frames(1);
+        std::vector<engine::Rect> pieces;
+        for (engine::Transform* child : map.transform().children()) {
+            if (child->gameObject().name() == "Piece") {
+                pieces.push_back(
+                    child->gameObject().GetComponent<engine::RectTransform>()->screenRect());
+            }
+        }
+        ASSERT_GE(pieces.size(), 3u);
+        EXPECT_LE(pieces.front().x, 0.0f) << "scrolled to " << along;
+        EXPECT_GE(pieces.back().x + pieces.back().width, kViewWidth) << "scrolled to " << along;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            EXPECT_LE(pieces[i].y, 0.0f) << "piece " << i;
+            EXPECT_GE(pieces[i].y + pieces[i].height, kViewHeight) << "piece " << i;
+            if (i > 0) {
+                EXPECT_NEAR(pieces[i - 1].x + pieces[i - 1].width, pieces[i].x, 0.01f)
+                    << "pieces " << i - 1 << " and " << i;
+            }
+        }
+        for (const char* control : {"buBack", "StarBoard", "LevelsWonBoard"}) {
+            const engine::Rect rect =
+                harness_.FindNamed(control)->GetComponent<engine::RectTransform>()->screenRect();
+            EXPECT_TRUE(rect.x >= 0.0f && rect.y >= 0.0f && rect.x + rect.width <= kViewWidth &&
+                        rect.y + rect.height <= kViewHeight)
+                << control << " cut off, scrolled to " << along;
+        }
+    }
 }
 
 TEST_F(LevelSelectionMapTest, APressOnALockedLevelOnlyLogs) {

@@ -110,10 +110,14 @@ SDL_Surface* SvgImage::Rasterize(int width, int height) const {
         cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
                                             CAIRO_FORMAT_ARGB32, width, height, surface->pitch);
     cairo_t* cairo = cairo_create(target);
-    const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(width), static_cast<double>(height)};
+    // The picture at its own size, stretched onto the raster. A raster rounded to whole
+    // pixels is a little off the picture's aspect; drawn into a viewport of that shape,
+    // the picture would be fitted inside it and its edge columns would show what lies
+    // beyond the view box (a seam where two pictures meet).
+    cairo_scale(cairo, width / static_cast<double>(size_.x), height / static_cast<double>(size_.y));
+    const RsvgRectangle viewport{0.0, 0.0, static_cast<double>(size_.x),
+                                 static_cast<double>(size_.y)};
     GError* error = nullptr;
-    // The aspect ratio is the file's own business (preserveAspectRatio): the caller
-    // asks for the box the sprite fills.
     if (rsvg_handle_render_document(handle_, cairo, &viewport, &error) == FALSE) {
         Debug::LogError(std::string("Could not draw a picture: ") +
                         (error != nullptr ? error->message : "unknown error"));
