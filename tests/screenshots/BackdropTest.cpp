@@ -214,7 +214,40 @@ TEST(Backdrop, APopupStillOverAKeptBackJoinsItInPlace) {
     EXPECT_GE(firstKept, 0);
     EXPECT_LE(firstKept, 3);
     EXPECT_GT(grown, 30);
-    EXPECT_LE(grown, 30 + 13) << "the still popup waited to join the back";
+    EXPECT_LE(grown, 30 + 2) << "the still popup waited to join the back";
+}
+
+// A kept part that something new came to meet once, and that then stayed, is
+// kept again soon, with what it held back behind it: a range circle shown over
+// the map is not drawn anew for seconds.
+TEST(Backdrop, APartMetOnceByWhatAppearedAndStayedIsKeptAgainSoon) {
+    Canvas kept;
+    Canvas drawn;
+    Backdrop backdrop(kept.renderer, kBackground);
+    DrawList frame;
+    DrawList reference;
+    const auto record = [](DrawList& list, SDL_Texture* texture, int f) {
+        list.Clear();
+        Quad(list, texture, {0.0f, 0.0f, kWidth, kHeight}, {255, 255, 255, 255});
+        if (f >= 20) {
+            Quad(list, nullptr, {30.0f, 30.0f, 40.0f, 30.0f}, {200, 40, 40, 120});
+        }
+        Quad(list, texture, {50.0f, 40.0f, 10.0f, 10.0f}, {255, 255, 255, 230});
+        Quad(list, nullptr, {40.0f, 20.0f, 100.0f, 60.0f}, {40, 40, 200, 100});
+    };
+    int keptAgain = -1;
+    for (int f = 0; f < 120; ++f) {
+        record(frame, kept.texture.get(), f);
+        record(reference, drawn.texture.get(), f);
+        backdrop.Draw(frame, {});
+        drawn.DrawWhole(reference);
+        ASSERT_EQ(kept.Pixels(), drawn.Pixels()) << "frame " << f;
+        if (f > 20 && keptAgain < 0 && backdrop.kept() == 4) {
+            keptAgain = f;
+        }
+    }
+    EXPECT_GT(keptAgain, 20);
+    EXPECT_LE(keptAgain, 20 + 60) << "the part met once stayed out of the back";
 }
 
 TEST(Backdrop, KeepsNothingWhenTheWholePictureMoves) {

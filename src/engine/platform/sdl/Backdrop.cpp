@@ -1,6 +1,7 @@
 #include "engine/platform/sdl/Backdrop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
@@ -130,7 +131,7 @@ bool Backdrop::Split(const DrawList& frame, SDL_Point size) {
                 continue;
             }
             // Something drawn anew before it now meets it: it cannot stay behind.
-            ages_.Bar(ages_.hash(c), kFramesBarred);
+            ages_.Bar(ages_.hash(c), kFramesBarredFirst, kFramesBarred);
         }
         anew_.push_back(static_cast<std::uint32_t>(c));
         moved_.Mark(bounds);
@@ -142,12 +143,10 @@ double Backdrop::Choose(const DrawList& frame, SDL_Point size) {
     moved_.Reset(size);
     chosen_.clear();
     double area = 0.0;
-    // Until a back has been kept, every frame draws everything: a back that soon
-    // breaks costs about one such frame.
-    const int framesStill = everKept_ ? kFramesStill : kFramesStillAtStart;
+    const double screen = PixelsOf(size);
     for (std::size_t c = 0; c < frame.size(); ++c) {
         const SDL_Rect bounds = frame.Bounds(c);
-        if (ages_.age(c) >= framesStill && !moved_.Touches(bounds) &&
+        if (ages_.age(c) >= FramesStillFor(frame.Area(c), screen) && !moved_.Touches(bounds) &&
             !ages_.Barred(ages_.hash(c))) {
             chosen_.push_back(static_cast<std::uint32_t>(c));
             area += frame.Area(c);
@@ -158,6 +157,18 @@ double Backdrop::Choose(const DrawList& frame, SDL_Point size) {
         }
     }
     return area;
+}
+
+int Backdrop::FramesStillFor(double area, double screen) const {
+    // Until a back has been kept, every frame draws everything: a back that soon
+    // breaks costs about one such frame. Then a command waits until drawing it
+    // anew has cost about a screen, what a new back costs: a popup's backdrop
+    // joins at once, a counter only once it has stayed a while.
+    if (!everKept_) {
+        return kFramesStillAtStart;
+    }
+    const double frames = area > 0.0 ? std::ceil(screen / area) : kFramesStill;
+    return static_cast<int>(std::clamp(frames, double{kFramesStillAtStart}, double{kFramesStill}));
 }
 
 bool Backdrop::CanGrowInPlace(const DrawList& frame, SDL_Point size) {

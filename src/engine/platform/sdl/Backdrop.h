@@ -47,12 +47,16 @@ public:
     bool drawn() const { return drawn_; }
 
 private:
-    // A command is kept once it has been drawn unchanged for this many frames, so
-    // that what changes every few frames (a counter) does not redraw the back.
+    // A small command is kept once it has been drawn unchanged for this many
+    // frames, so that what changes every few frames (a counter) does not redraw
+    // the back.
     static constexpr int kFramesStill = 12;
-    // The same for the first back at a size, which saves a whole picture a frame.
+    // The least wait: for the first back at a size, which saves a whole picture a
+    // frame, and for a command of a screen's size or more.
     static constexpr int kFramesStillAtStart = 2;
-    // A command that was in the way of something moving stays out this long.
+    // A command that was in the way of something drawn anew stays out this long,
+    // and this long when that happens again.
+    static constexpr int kFramesBarredFirst = 30;
     static constexpr int kFramesBarred = 300;
     // Cells around what moves that a newly kept command stays clear of.
     static constexpr int kMarginCells = 2;
@@ -64,6 +68,8 @@ private:
     bool Split(const DrawList& frame, SDL_Point size);
     // The commands that would make the best back now; returns their area.
     double Choose(const DrawList& frame, SDL_Point size);
+    // The frames a command of this area waits, unchanged, before it may be kept.
+    int FramesStillFor(double area, double screen) const;
     // Whether the chosen commands are the kept ones and others that can be drawn
     // over the texture as it is: none of them meets a kept command after it.
     bool CanGrowInPlace(const DrawList& frame, SDL_Point size);

@@ -8,7 +8,7 @@ namespace engine {
 
 void CommandAges::Record(const DrawList& frame) {
     ++frame_;
-    std::erase_if(barredUntil_, [this](const Entry& entry) { return entry.second < frame_; });
+    std::erase_if(bars_, [this](const BarEntry& bar) { return bar.forgotten <= frame_; });
     std::swap(byHash_, lastByHash_);
     hashes_.resize(frame.size());
     ages_.resize(frame.size());
@@ -24,13 +24,21 @@ void CommandAges::Record(const DrawList& frame) {
     std::sort(byHash_.begin(), byHash_.end());
 }
 
-void CommandAges::Bar(std::uint64_t hash, int frames) {
-    barredUntil_.emplace_back(hash, frame_ + frames);
+void CommandAges::Bar(std::uint64_t hash, int first, int again) {
+    const auto known = std::find_if(bars_.begin(), bars_.end(),
+                                    [hash](const BarEntry& bar) { return bar.hash == hash; });
+    if (known == bars_.end()) {
+        bars_.push_back({hash, frame_ + first, frame_ + first + again});
+        return;
+    }
+    known->until = frame_ + again;
+    known->forgotten = known->until + again;
 }
 
 bool CommandAges::Barred(std::uint64_t hash) const {
-    return std::any_of(barredUntil_.begin(), barredUntil_.end(),
-                       [hash](const Entry& entry) { return entry.first == hash; });
+    return std::any_of(bars_.begin(), bars_.end(), [this, hash](const BarEntry& bar) {
+        return bar.hash == hash && bar.until >= frame_;
+    });
 }
 
 }  // namespace engine

@@ -19,18 +19,26 @@ public:
     std::uint64_t hash(std::size_t index) const { return hashes_[index]; }
     int age(std::size_t index) const { return ages_[index]; }
 
-    // Keeps the command out for this many frames of Record.
-    void Bar(std::uint64_t hash, int frames);
+    // Keeps the command out for `first` frames of Record, or for `again` frames
+    // when it was kept out before and that ended less than `again` frames ago:
+    // what was met once, by something that appeared and then stayed, comes back
+    // soon; what is met again and again (a tower enemies walk behind) stays out.
+    void Bar(std::uint64_t hash, int first, int again);
     bool Barred(std::uint64_t hash) const;
 
 private:
-    using Entry = std::pair<std::uint64_t, int>;  // hash, age or frame
+    using Entry = std::pair<std::uint64_t, int>;  // hash, age
+    struct BarEntry {
+        std::uint64_t hash;
+        int until;      // the last frame it is kept out
+        int forgotten;  // from this frame on, a new bar is a first one again
+    };
 
     std::vector<std::uint64_t> hashes_;
     std::vector<int> ages_;
     std::vector<Entry> byHash_;      // the last frame's, sorted by hash
     std::vector<Entry> lastByHash_;  // scratch for the next
-    std::vector<Entry> barredUntil_;
+    std::vector<BarEntry> bars_;
     int frame_ = 0;
 };
 
