@@ -17,6 +17,7 @@
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
+#include "sim/BattleSession.h"
 #include "support/Harness.h"
 
 namespace {
@@ -90,27 +91,25 @@ TEST(LevelTemplates, TheFirstLevelBuildsTheTreeTheBattleExpects) {
     EXPECT_EQ(&engine::Physics2D::OverlapPoint({8.5f, -4.8f})->gameObject(), &ground);
 }
 
-// Level files in a folder of their own.
+// Level files in a folder of their own, one per test process: ctest runs this test
+// and the shuffled run of its area at the same time.
 class LevelFolder {
 public:
-    LevelFolder() : root_(std::filesystem::temp_directory_path() / "velmora-levels-test") {
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(root_ / "Levels");
-        engine::Resources::SetRoots({root_});
+    LevelFolder() {
+        std::filesystem::create_directories(folder_.path() / "Levels");
+        engine::Resources::SetRoots({folder_.path()});
     }
-    ~LevelFolder() {
-        engine::Resources::SetRoots({});
-        std::filesystem::remove_all(root_);
-    }
+    ~LevelFolder() { engine::Resources::SetRoots({}); }
     LevelFolder(const LevelFolder&) = delete;
     LevelFolder& operator=(const LevelFolder&) = delete;
 
     void Write(int number, const std::string& text) const {
-        std::ofstream(root_ / "Levels" / ("LEVEL_" + std::to_string(number) + ".json")) << text;
+        std::ofstream(folder_.path() / "Levels" / ("LEVEL_" + std::to_string(number) + ".json"))
+            << text;
     }
 
 private:
-    std::filesystem::path root_;
+    sim::TemporaryFolder folder_;
 };
 
 constexpr const char* kGoodLevel = R"({

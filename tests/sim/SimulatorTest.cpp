@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "sim/BattleRun.h"
+#include "sim/BattleSession.h"
 #include "sim/InputScript.h"
 #include "sim/Replay.h"
 
@@ -74,8 +75,8 @@ TEST(SimulatorTest, ThePlannerWithTheWhiteSetStillWinsALevelOfFliersOnHard) {
 }
 
 TEST(SimulatorTest, ARecordedWinReplaysToTheSameEnd) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / "velmora-sim-test-win.input";
+    const sim::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "win.input";
     sim::RunSetup setup = FirstLevel("planner", 3);
     setup.scriptFile = file;
     const sim::RunResult recorded = sim::PlayBattle(setup);
@@ -90,7 +91,6 @@ TEST(SimulatorTest, ARecordedWinReplaysToTheSameEnd) {
     const sim::BattleOutcome replayed = sim::Replay(*script, screen);
     EXPECT_EQ(replayed, recorded.outcome) << replayed.Summary() << "\n"
                                           << recorded.outcome.Summary();
-    std::filesystem::remove(file);
 }
 
 TEST(SimulatorTest, TheJsonLineOfARunReadsBack) {
