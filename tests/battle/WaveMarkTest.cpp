@@ -110,6 +110,8 @@ TEST(WaveMark, ALaterWaveCountsDownTenToOneThenStartsWithoutBonus) {
         ASSERT_TRUE(scene.harness().AdvanceUntil(
             [] { return !LevelTestScene::ShownMarks().empty(); }, 2.0f));
         EXPECT_TRUE(CountShown(0));
+        EXPECT_GT(LevelTestScene::Mark(0).m_textMesh->outline().a, 0.0f)
+            << "white alone is lost on the light road";
 
         std::vector<std::string> texts;
         const float shownAt = engine::Time::unscaledTime();

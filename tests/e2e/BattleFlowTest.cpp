@@ -428,6 +428,7 @@ TEST_F(BattleFlowTest, AnEarlyCallFloatsItsBonusOverTheMarkUntilItFades) {
     auto* text = gift->GetComponent<engine::TextMesh>();
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->text(), "+" + std::to_string(100 / 3));  // base price over 3 kinds
+    EXPECT_GT(text->outline().a, 0.0f) << "gold alone is lost on the light road";
     EXPECT_NEAR(gift->transform().position().x, mark.x, 0.01f);
     const float startY = gift->transform().position().y;
     harness().Advance(0.5f);

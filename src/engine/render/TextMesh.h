@@ -33,6 +33,9 @@ public:
 
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
+    // Drawn round the letters, so that the text reads on any ground; clear for none.
+    Color outline() const { return outline_; }
+    void SetOutline(Color outline) { outline_ = outline; }
 
     // Height of one line in world units, before the transform's scale.
     float characterSize() const { return characterSize_; }
@@ -46,6 +49,7 @@ public:
 private:
     std::string text_;
     Color color_ = Color::white();
+    Color outline_ = Color::clear();
     float characterSize_ = 0.4f;
     Anchor anchor_ = Anchor::MiddleCenter;
     Alignment alignment_ = Alignment::Center;

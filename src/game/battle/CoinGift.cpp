@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/TextMesh.h"
 #include "game/battle/TimeLife.h"
+#include "game/ui/UiWidgets.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ void CoinGift::RegisterTemplate() {
     engine::RegisterTemplate(kTemplate, [](engine::GameObject& root) {
         auto& text = root.AddComponent<engine::TextMesh>();
         text.SetColor(kGold);
+        // Gold alone is lost on the light road the marks stand on.
+        text.SetOutline(ui_widgets::CaptionOutline());
         text.SetCharacterSize(kCharacterSize);
         root.AddComponent<CoinGift>();
         auto& life = root.AddComponent<TimeLife>();

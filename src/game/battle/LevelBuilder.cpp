@@ -14,6 +14,7 @@
 #include "game/battle/TheLevel.h"
 #include "game/battle/TheRoad.h"
 #include "game/battle/TheStartingWaveMark.h"
+#include "game/ui/UiWidgets.h"
 #include "game/ui/animation/Pulse.h"
 
 namespace game {
@@ -150,6 +151,8 @@ engine::GameObject& LevelBuilder::BuildMarks(engine::GameObject& root,
         countObject.transform().SetLocalPosition({0.0f, 0.85f, 0.0f});
         auto& count = countObject.AddComponent<engine::TextMesh>();
         count.SetCharacterSize(0.45f);
+        // White alone is lost on the light road the marks stand on.
+        count.SetOutline(ui_widgets::CaptionOutline());
         auto& component = mark.AddComponent<TheStartingWaveMark>();
         component.fTime = definition.fTime;
         component.m_textMesh = &count;

@@ -22,10 +22,8 @@ namespace engine {
 
 namespace {
 
-// An outline is the text drawn in its colour this far off in eight directions.
+// An outline is the text drawn in its colour this far off (reference pixels).
 constexpr float kOutlinePixels = 2.0f;
-constexpr std::pair<float, float> kOutlineDirections[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
-                                                          {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
 Rect Intersect(const Rect& a, const Rect& b) {
     const float left = std::max(a.x, b.x);
@@ -161,19 +159,10 @@ void CanvasDrawer::DrawText(const Text& text, const Rect& rect) {
     const float left = std::round(area.x + (area.w - block->width) * HorizontalShare(align));
     const float top =
         std::round(area.y + (area.h - block->height) * VerticalShare(text.alignment()));
-    const auto at = [&](float dx, float dy) {
-        return SDL_FRect{left + dx, top + dy, static_cast<float>(block->width),
-                         static_cast<float>(block->height)};
-    };
-    if (text.outline().a > 0.0f) {
-        const float width = std::max(1.0f, std::round(kOutlinePixels * scale));
-        Color outline = text.outline();
-        outline.a *= text.drawColor().a;
-        for (const auto& [dx, dy] : kOutlineDirections) {
-            painter_.DrawImage(block->image, at(dx * width, dy * width), outline);
-        }
-    }
-    painter_.DrawImage(block->image, at(0.0f, 0.0f), text.drawColor());
+    const SDL_FRect pixels{left, top, static_cast<float>(block->width),
+                           static_cast<float>(block->height)};
+    painter_.DrawOutlined(block->image, pixels, text.drawColor(), text.outline(),
+                          std::max(1.0f, std::round(kOutlinePixels * scale)));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/platform/sdl/TriangleClip.h"
@@ -84,6 +85,21 @@ void Painter::DrawImage(const TextureRegion& image, const SDL_FRect& pixels, Col
                                   {{pixels.x, bottom}, c, {image.uvMin.x, image.uvMax.y}}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(image.texture, corners, indices);
+}
+
+void Painter::DrawOutlined(const TextureRegion& image, const SDL_FRect& pixels, Color color,
+                           Color outline, float width) {
+    static constexpr std::pair<float, float> kDirections[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                                              {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
+    if (outline.a > 0.0f) {
+        outline.a *= color.a;
+        for (const auto& [dx, dy] : kDirections) {
+            DrawImage(image,
+                      SDL_FRect{pixels.x + dx * width, pixels.y + dy * width, pixels.w, pixels.h},
+                      outline);
+        }
+    }
+    DrawImage(image, pixels, color);
 }
 
 SDL_Vertex Painter::Vertex(Vector2 reference, SDL_Color color, Vector2 uv) const {

@@ -43,6 +43,10 @@ public:
     void DrawImage(const TextureRegion& image, const Rect& reference, Color color);
     // The same at a rectangle of output pixels (text, kept on whole pixels to stay crisp).
     void DrawImage(const TextureRegion& image, const SDL_FRect& pixels, Color color);
+    // A text block in `color` over copies of it in `outline` (none when clear), `width`
+    // output pixels off in eight directions; the outline fades with the text.
+    void DrawOutlined(const TextureRegion& image, const SDL_FRect& pixels, Color color,
+                      Color outline, float width);
     // A vertex at a reference point; uv in texture fractions (v down).
     SDL_Vertex Vertex(Vector2 reference, SDL_Color color, Vector2 uv = {}) const;
     // Triangles, untextured when the texture is null; indices count from the

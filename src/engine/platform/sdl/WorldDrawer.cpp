@@ -25,6 +25,10 @@ struct Overloaded : Visitors... {
 template <class... Visitors>
 Overloaded(Visitors...) -> Overloaded<Visitors...>;
 
+// A text's outline, as a share of its line height: 2 pixels for a 32-pixel line, as the
+// UI's captions have.
+constexpr float kOutlineShare = 1.0f / 16.0f;
+
 // The shares of a text block that lie left of and above its anchor point.
 Vector2 AnchorShares(TextMesh::Anchor anchor) {
     const auto index = static_cast<int>(anchor);
@@ -170,7 +174,8 @@ void WorldDrawer::DrawText(const TextMesh& text) {
     const SDL_FRect pixels{std::round(anchor.x - static_cast<float>(block->width) * shares.x),
                            std::round(anchor.y - static_cast<float>(block->height) * shares.y),
                            static_cast<float>(block->width), static_cast<float>(block->height)};
-    painter_.DrawImage(block->image, pixels, text.color());
+    painter_.DrawOutlined(block->image, pixels, text.color(), text.outline(),
+                          std::max(1.0f, std::round(kOutlineShare * lineHeight)));
 }
 
 }  // namespace engine
