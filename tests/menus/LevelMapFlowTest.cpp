@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "game/battle/TheLevel.h"
 #include "game/config/Difficulty.h"
+#include "game/config/LaunchOptions.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/TheEventManager.h"
@@ -69,6 +71,18 @@ TEST_F(LevelMapFlowTest, TheNextLevelOpensOnceThePreviousIsWon) {
     harness_.Advance(0.5f);
     EXPECT_TRUE(ReadyIsOpen());
     EXPECT_EQ(game::TheDataManager::THE_PLAYER_DATA().iCurrentLevel, 1);
+}
+
+// After the battle of `velmora --level 3`, the map's choice is the one played.
+TEST_F(LevelMapFlowTest, ALevelChosenOnTheMapIsPlayedThoughTheCommandLineNamedAnother) {
+    game::LaunchOptions::level() = 3;
+    OpenTheMapFromTheMenu();
+    harness_.Click(harness_.ButtonNamed("1", true));
+    harness_.Advance(0.5f);
+    ASSERT_TRUE(ReadyIsOpen());
+    harness_.Click(harness_.ButtonNamed("ReadyPlay", true));
+    ASSERT_TRUE(harness_.AdvanceUntil([] { return game::TheLevel::Instance() != nullptr; }, 5.0f));
+    EXPECT_EQ(game::TheLevel::Instance()->gameObject().name(), "LEVEL_1");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/config/LaunchOptions.h"
 #include "game/config/PlayerRecord.h"
 #include "game/config/TheDataManager.h"
 #include "game/progression/MainCode_LevelSelection.h"
@@ -107,6 +108,8 @@ void ButtonLevel::ButtonClick() {
         engine::Debug::Log("LOCKED");
         return;
     }
+    // `velmora --level N` opens one battle; a level chosen on the map is played after it.
+    LaunchOptions::level().reset();
     TheSound::Play(TheSound::SOUND_IN_GAME::battle_start);
     TheUIManager::ShowPopup(PopupID::Ready);
 }
