@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/checkin/CheckIn.h"
 #include "game/config/SceneNames.h"
 #include "game/config/TheDataManager.h"
 #include "game/foundation/EnumNames.h"
@@ -77,8 +78,8 @@ protected:
         game::MainCode_Menu::CHECK_IN().CheckToShowCheckInPopup = nullptr;
     }
 
-    void Read(const std::string& screen) {
-        harness_.Advance(kSettleSeconds);
+    void Read(const std::string& screen, float settle = kSettleSeconds) {
+        harness_.Advance(settle);
         for (const std::string& problem : probe_.Check(engine::EventSystem::current())) {
             failures_.push_back(screen + ": " + problem);
         }
@@ -127,6 +128,13 @@ TEST_F(ReadabilityWalkTest, EveryTextOfEveryMenuScenePopupAndNoticeIsReadable) {
     }
     harness_.LoadScene("Menu");
     ReadPopups("Menu");
+    // The amount a claim floats up, over the parchment of the daily gift.
+    TheUIManager::ShowPopup(PopupID::CheckIn);
+    harness_.Advance(0.5f);
+    harness_.Click(*game::CheckIn::Find()->claim);
+    Read("Menu + popup CheckIn, gift claimed", 0.4f);  // the amount at its full size
+    TheUIManager::HidePopup(PopupID::CheckIn);
+    harness_.Advance(0.5f);
     for (const NoteID note : AllOf<NoteID>()) {
         game::Note::ShowPopupNote(note);
         Read("Menu + notice " + std::string(game::NameOf(note)));

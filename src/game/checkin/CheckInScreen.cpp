@@ -123,8 +123,9 @@ void CheckInScreen::Build(GameObject& screen) {
     claim.gameObject().AddComponent<ButtonAnimation>();
     checkIn.claim = claim;
 
-    engine::Text& result =
-        ui_widgets::AddLabel(frame, "txtTextResuft", {kResultX, kClaimY}, {200.0f, 60.0f}, "", 44);
+    // Gold with the captions' dark rim: bare, it vanished into the parchment.
+    engine::Text& result = ui_widgets::AddCaption(frame, "txtTextResuft", {kResultX, kClaimY},
+                                                  {200.0f, 60.0f}, "", 44);
     result.SetColor(kGold);
     // Pops from small to full size, then vanishes.
     result.transform().SetLocalScale({0.4f, 0.4f, 1.0f});
