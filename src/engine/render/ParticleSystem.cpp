@@ -44,6 +44,23 @@ void VisitSystems(const GameObject& object, const Action& action) {
     }
 }
 
+// How many particles the settings can keep alive at once: the bursts of every cycle a
+// particle outlives and the steady rate over a lifetime, within maxParticles.
+std::size_t MostAlive(const ParticleSettings& settings) {
+    const double life = std::max(settings.startLifetime.min, settings.startLifetime.max);
+    const double cycles =
+        settings.looping ? std::ceil(life / std::max<double>(settings.duration, kMinDuration)) + 1.0
+                         : 1.0;
+    double perCycle = 0.0;
+    for (const ParticleBurst& burst : settings.bursts) {
+        perCycle += std::max(burst.count, 0);
+    }
+    const double alive =
+        perCycle * cycles + std::ceil(std::max(settings.rateOverTime, 0.0f) * life) + 1.0;
+    return static_cast<std::size_t>(
+        std::min(alive, static_cast<double>(std::max(settings.maxParticles, 0))));
+}
+
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings) : settings_(std::move(settings)) {}
@@ -65,6 +82,8 @@ void ParticleSystem::Play(bool withChildren) {
         system.playing_ = true;
         system.cycleTime_ = 0.0;
         system.burstFired_.assign(system.settings_.bursts.size(), false);
+        // Pooled effects play many times a battle: their storage grows once, here.
+        system.particles_.reserve(MostAlive(system.settings_));
     });
 }
 
