@@ -22,6 +22,7 @@
 #include "game/battle/MainCode_Gameplay.h"
 #include "game/battle/TheItems.h"
 #include "game/battle/TheLevel.h"
+#include "game/battle/TheObjPoolingManager.h"
 #include "game/battle/TheStartingWaveMark.h"
 #include "game/config/TheDataManager.h"
 #include "game/config/TowerKindTable.h"
@@ -331,6 +332,18 @@ TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
         Buy(kinds[i], kWorkshopPlacements[i]);
         ASSERT_NE(TowerAt(kWorkshopPlacements[i]), nullptr) << game::ToString(kinds[i]);
     }
+    // The pools were sized from the level when the battle started: no shot, landing or
+    // hit splash of the whole run makes an object of them.
+    const auto poolSizes = [] {
+        game::TheObjPoolingManager& pools = *game::TheObjPoolingManager::Instance();
+        std::vector<std::size_t> sizes;
+        for (const auto& pool : pools.LIST_OBJ_POOLING) {
+            sizes.push_back(pool.Array.size());
+        }
+        sizes.push_back(pools.GetPoolOf(pools.objSkill_PondOfPoison).Array.size());
+        return sizes;
+    };
+    const std::vector<std::size_t> sizedAtStart = poolSizes();
     // The first two waves fill the pools: enemies (as many as ever walk at once, which
     // the random gaps between them decide), projectiles, impacts.
     CallWave();
@@ -351,6 +364,7 @@ TEST_F(TowerFlowTest, NoObjectIsCreatedPerShotOnceThePoolsAreWarm) {
     }
     EXPECT_GT(BattleCoins(), coins + 100) << "the towers kept killing";
     EXPECT_EQ(harness().runtime().instantiateCount(), created + earlyCalls);
+    EXPECT_EQ(poolSizes(), sizedAtStart);
 }
 
 // The shipped first level, played only with towers.

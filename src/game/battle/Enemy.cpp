@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "game/battle/EnemyAnimation.h"
 #include "game/battle/EnemyMove.h"
 #include "game/battle/EnemySkillEvents.h"
@@ -205,16 +206,30 @@ void Enemy::ReduceHP(std::int32_t _damage) {
     if (!bAllowReduceHp || m_enemyData.iHP <= 0 || body == nullptr) {
         return;
     }
-    if (engine::GameObject* blood =
-            ShowEffect(ITEMS_POOLING::BloodOfEnemy, body->transform().position())) {
-        objBloodEff = blood;
-    }
+    ShowHitSplash(body->transform().position());
     m_enemyData.iHP = saturating::Subtract(m_enemyData.iHP, _damage);
     if (WorldBar* bar = _hpBar.get()) {
         bar->SetValue(static_cast<float>(m_enemyData.iHP) / static_cast<float>(m_enemyData.iMaxHp));
     }
     if (m_enemyData.iHP <= 0) {
         SetStatus(STATUS::Die);
+    }
+}
+
+// One hit splash per enemy at a time: a hit while the last one still shows sends it
+// back to its pool first, so no more splashes are out at once than enemies walk (the
+// pool is sized to the largest wave). Within its life the splash is still this
+// enemy's: only its own TimeLife returns it to the pool.
+void Enemy::ShowHitSplash(engine::Vector3 position) {
+    engine::GameObject* last = objBloodEff.get();
+    const TimeLife* life = last != nullptr ? last->GetComponent<TimeLife>() : nullptr;
+    if (life != nullptr && last->activeSelf() &&
+        engine::Time::time() - fBloodShownAt < life->fTimelife) {
+        last->SetActive(false);
+    }
+    if (engine::GameObject* blood = ShowEffect(ITEMS_POOLING::BloodOfEnemy, position)) {
+        objBloodEff = blood;
+        fBloodShownAt = engine::Time::time();
     }
 }
 

@@ -66,6 +66,7 @@ public:
     // The last hit splash and death mark taken from the pools.
     engine::Ref<engine::GameObject> objBloodEff;
     engine::Ref<engine::GameObject> objBloodMark;
+    float fBloodShownAt = 0.0f;  // game time objBloodEff was shown
 
     bool bAllowReduceHp = false;
     bool bIsFreeze = false;
@@ -124,6 +125,7 @@ private:
     // Faces x: mirrored when x lies to the left of the enemy.
     void FaceTowards(float x);
     void PlayDeathSound();
+    void ShowHitSplash(engine::Vector3 position);
     // A skill's freeze time or blast radius: the upgrade's base value, grown by
     // its factor once bought; 0 without the upgrade record.
     static float SkillValue(TheEnumManager::UPGRADE eUpgrade);

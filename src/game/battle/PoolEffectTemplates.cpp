@@ -160,6 +160,10 @@ int PoolEffectTemplates::DefaultPoolSize(ITEMS_POOLING eItem) {
     return LookOf(eItem).poolSize;
 }
 
+float PoolEffectTemplates::Life(ITEMS_POOLING eItem) {
+    return LookOf(eItem).life;
+}
+
 void PoolEffectTemplates::RegisterAll(const Behaviour& addBehaviour) {
     for (std::int32_t i = 0; i < EnumCount<ITEMS_POOLING>(); ++i) {
         const auto eItem = static_cast<ITEMS_POOLING>(i);

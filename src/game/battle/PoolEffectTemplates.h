@@ -24,6 +24,9 @@ public:
     static std::string TemplatePath(ITEMS_POOLING eItem);
     // How many of each the battle pre-creates.
     static int DefaultPoolSize(ITEMS_POOLING eItem);
+    // Seconds a shown effect stays out of its pool; 0 for one that switches itself
+    // off when its job is done.
+    static float Life(ITEMS_POOLING eItem);
     // What a layer above adds to a pooled item's template (the towers' projectiles
     // their flight), after its look.
     using Behaviour = std::function<void(ITEMS_POOLING eItem, engine::GameObject& root)>;

@@ -47,6 +47,13 @@ engine::GameObject* TheObjPoolingManager::OBJ_POOLING::GetItem() {
     return grown;
 }
 
+void TheObjPoolingManager::OBJ_POOLING::EnsureAtLeast(std::int32_t count) {
+    iNumberOfArray = std::max(iNumberOfArray, count);
+    if (owner_) {
+        Fill();
+    }
+}
+
 void TheObjPoolingManager::OBJ_POOLING::Fill() {
     while (static_cast<std::int32_t>(Array.size()) < iNumberOfArray) {
         if (CreateOne() == nullptr) {
@@ -105,6 +112,9 @@ void TheObjPoolingManager::Awake() {
 }
 
 void TheObjPoolingManager::Start() {
+    if (sizeForLevel) {
+        sizeForLevel(*this);
+    }
     for (OBJ_POOLING& pool : LIST_OBJ_POOLING) {
         pool.owner_ = &gameObject();
         pool.Fill();

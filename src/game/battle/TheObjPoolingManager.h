@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ public:
         // The first free object, in array order; when every one is busy the pool
         // grows by one. Null for a pool of size 0 (or without a template).
         engine::GameObject* GetItem();
+        // Grows the pool to at least count objects; a pool already in the scene makes
+        // them now, one that is not yet makes them when the battle starts.
+        void EnsureAtLeast(std::int32_t count);
 
     private:
         friend class TheObjPoolingManager;
@@ -95,6 +99,10 @@ public:
     // The enemies between their set-up and their retirement, in set-up order. An
     // enemy may stand in it twice (the first life of a pooled enemy).
     std::vector<engine::Ref<Enemy>> LIST_ENEMY_IN_GAMEPLAY;
+
+    // Set by the scene: grows the pools to what the level can keep busy. Called as
+    // the battle starts, once the level is loaded, before the pools fill.
+    std::function<void(TheObjPoolingManager&)> sizeForLevel;
 
     // Entry at the value; the pools are indexed by ITEMS_POOLING.
     OBJ_POOLING& GetObj(ITEMS_POOLING eItem);

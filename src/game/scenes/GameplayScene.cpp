@@ -22,6 +22,7 @@
 #include "game/skills/SkillBoardBuilder.h"
 #include "game/skills/SkillZoneTemplates.h"
 #include "game/skills/TheSkillManager.h"
+#include "game/towers/PoolBudget.h"
 #include "game/towers/TheButtonTower.h"
 #include "game/towers/TowerBoardBuilder.h"
 
@@ -65,6 +66,12 @@ void BuildGameplayScene() {
     pools.objTowerPos_OfGlassMaps = LevelTemplates::kTowerPosOfGlassMaps;
     pools.objTowerPos_OfSnowMaps = LevelTemplates::kTowerPosOfSnowMaps;
     pools.objCoinGift = CoinGift::kTemplate;
+    // What the level's towers can keep busy is made as the battle starts, not as they fire.
+    pools.sizeForLevel = [](TheObjPoolingManager& battlePools) {
+        if (const TheLevel* level = TheLevel::Instance()) {
+            PoolBudget::SizePools(battlePools, *level);
+        }
+    };
     engine::GameObject::Create("TheEnemyPooling").AddComponent<TheEnemyPooling>();
 
     // Last: its Awake loads the level, which brings its own ground.

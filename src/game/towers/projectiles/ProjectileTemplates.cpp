@@ -14,6 +14,14 @@ using ITEMS_POOLING = TheEnumManager::ITEMS_POOLING;
 
 enum class ArcMode { Arrow, Explosive, Poison };
 
+// Flight progress per second of each arc shot (the flight lasts 1 / speed s).
+constexpr float kArrowSpeed = 2.0f;
+constexpr float kRocketSpeed = 1.6f;
+constexpr float kStoneSpeed = 1.25f;
+constexpr float kFlaskSpeed = 1.4f;
+// The magic bolt chases its target at world units per second.
+constexpr float kBoltSpeed = 8.0f;
+
 // fSpeed: flight progress per second (the flight lasts 1 / fSpeed s); fHigh: how
 // far above the straight line the curve is pulled. Heavier shots fly slower and
 // higher.
@@ -42,26 +50,43 @@ void AddFallingFire(engine::GameObject& root) {
 void ProjectileTemplates::Attach(ITEMS_POOLING eItem, engine::GameObject& root) {
     switch (eItem) {
         case ITEMS_POOLING::Bullet_TowerArcher:
-            AddArc(root, ArcMode::Arrow, 2.0f, 0.8f);
+            AddArc(root, ArcMode::Arrow, kArrowSpeed, 0.8f);
             return;
         case ITEMS_POOLING::Bullet_RocketLaucher:
-            AddArc(root, ArcMode::Explosive, 1.6f, 1.2f);
+            AddArc(root, ArcMode::Explosive, kRocketSpeed, 1.2f);
             return;
         case ITEMS_POOLING::Bullet_TowerStone:
             // The cannon sets the crack hole as the end effect at each shot.
-            AddArc(root, ArcMode::Explosive, 1.25f, 2.0f);
+            AddArc(root, ArcMode::Explosive, kStoneSpeed, 2.0f);
             return;
         case ITEMS_POOLING::Bullet_Posion:
-            AddArc(root, ArcMode::Poison, 1.4f, 1.6f);
+            AddArc(root, ArcMode::Poison, kFlaskSpeed, 1.6f);
             return;
         case ITEMS_POOLING::Bullet_TowerMagic:
-            root.AddComponent<BulletMove>().fSpeed = 8.0f;
+            root.AddComponent<BulletMove>().fSpeed = kBoltSpeed;
             return;
         case ITEMS_POOLING::FireFromSky:
             AddFallingFire(root);
             return;
         default:
             return;
+    }
+}
+
+float ProjectileTemplates::FlightSeconds(ITEMS_POOLING eItem, float range) {
+    switch (eItem) {
+        case ITEMS_POOLING::Bullet_TowerArcher:
+            return 1.0f / kArrowSpeed;
+        case ITEMS_POOLING::Bullet_RocketLaucher:
+            return 1.0f / kRocketSpeed;
+        case ITEMS_POOLING::Bullet_TowerStone:
+            return 1.0f / kStoneSpeed;
+        case ITEMS_POOLING::Bullet_Posion:
+            return 1.0f / kFlaskSpeed;
+        case ITEMS_POOLING::Bullet_TowerMagic:
+            return range / kBoltSpeed;
+        default:
+            return 0.0f;
     }
 }
 

@@ -23,6 +23,9 @@ public:
     static constexpr float kFireArtHeading = -47.0f;
 
     static void Attach(ITEMS_POOLING eItem, engine::GameObject& root);
+    // How long a tower's shot of the kind flies to a target at the range; 0 for a
+    // kind that is not a tower's shot.
+    static float FlightSeconds(ITEMS_POOLING eItem, float range);
 };
 
 }  // namespace game
