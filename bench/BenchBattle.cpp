@@ -41,7 +41,13 @@ BenchLevelFolder::~BenchLevelFolder() {
     fs::remove_all(root_, ignored);
 }
 
-std::string ZigzagLevel(std::string_view enemyKinds) {
+std::string ZigzagLevel(std::string_view enemyKinds,
+                        const std::vector<engine::Vector2>& towerPlaces) {
+    std::string places;
+    for (const engine::Vector2& place : towerPlaces) {
+        places += (places.empty() ? "[" : ", [") + std::to_string(place.x) + ", " +
+                  std::to_string(place.y) + "]";
+    }
     return R"({
   "iOriginalHeart": 1000,
   "iMAX_WAVE_CONFIG": 30,
@@ -52,7 +58,8 @@ std::string ZigzagLevel(std::string_view enemyKinds) {
     [[10, 4], [-8, 4], [-8, 2], [8, 2], [8, 0], [-8, 0], [-8, -2], [8, -2], [8, -4], [-10, -4]]
   ],
   "MARK_GROUP": [[-8.0, 4.0], [8.0, 4.0]],
-  "TowerPos": []
+  "TowerPos": [)" +
+           places + R"(]
 })";
 }
 

@@ -4,6 +4,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
 
 namespace engine {
 class Runtime;
@@ -35,8 +38,10 @@ constexpr int kLateWaveEnemies = 96;
 
 // A level of two long zigzag roads (about 90 units each, five rows 2 units apart)
 // with these four enemy kinds: at their walking speed the first enemies of a late
-// wave are still on the road when its last have been spawned.
-std::string ZigzagLevel(std::string_view enemyKinds);
+// wave are still on the road when its last have been spawned. towerPlaces are its
+// placements.
+std::string ZigzagLevel(std::string_view enemyKinds,
+                        const std::vector<engine::Vector2>& towerPlaces = {});
 
 // The battle scene of LEVEL_1 with wave 21 called from its marks; true once all
 // 96 of its enemies walk (within a minute of play).
