@@ -5,7 +5,6 @@
 
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 
 namespace {
 
@@ -16,7 +15,7 @@ void BM_BattleFrameWithAFullLateWave(benchmark::State& state) {
     const bench::BenchLevelFolder folders(
         "battle-bench", bench::ZigzagLevel(R"("enemy_bad", "enemy_bandit_with_knife",
                                                "enemy_bandit_with_axe", "enemy_bone")"));
-    engine::HeadlessPlatform platform;
+    bench::SilentPlatform platform;
     engine::Runtime runtime(engine::AssembleEngine(platform));
     if (!bench::StartLateWave(runtime)) {
         state.SkipWithError("the late wave did not reach 96 walking enemies");

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Math.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
 
 namespace engine {
 class Runtime;
@@ -16,6 +18,23 @@ class Enemy;
 }
 
 namespace bench {
+
+// The headless platform with a mixer that keeps nothing: the recording one copies every
+// clip's name into its history, which a count of the game's allocations must not see.
+class SilentPlatform : public engine::HeadlessPlatform {
+public:
+    engine::Mixer& mixer() override { return mixer_; }
+
+private:
+    struct SilentMixer : engine::Mixer {
+        void PlayMusic(const std::string&, bool) override {}
+        void StopMusic() override {}
+        void SetMusicMuted(bool) override {}
+        void PlayEffect(const std::string&) override {}
+        void StopEffects() override {}
+    };
+    SilentMixer mixer_;
+};
 
 // A data folder and an asset root of its own for one benchmark: the given level
 // becomes LEVEL_1 and comes first, the shipped assets give the tables and the looks.

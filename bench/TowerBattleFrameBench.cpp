@@ -9,7 +9,6 @@
 #include "engine/assembly/EngineAssembly.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/battle/Enemy.h"
 #include "game/battle/EnemyMove.h"
 #include "game/battle/TheLevel.h"
@@ -99,7 +98,7 @@ void BM_BattleFrameWithThirtyTowersFiring(benchmark::State& state) {
                                           bench::ZigzagLevel(R"("enemy_bad", "enemy_flying_wood",
                                               "enemy_bandit_with_axe", "enemy_bone")",
                                                              TowerPlaces()));
-    engine::HeadlessPlatform platform;
+    bench::SilentPlatform platform;
     engine::Runtime runtime(engine::AssembleEngine(platform));
     if (!bench::StartLateWave(runtime)) {
         state.SkipWithError("the late wave did not reach 96 walking enemies");
