@@ -34,11 +34,7 @@ protected:
     GamepadFlowTest() {
         harness_.LoadScene("Menu");
         harness_.Frames(1);
-        // Today's gift is taken, so the check-in does not open by itself.
-        const engine::Date today = engine::Calendar::Today();
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentYear = today.year;
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentDayOfYear =
-            engine::Calendar::DayOfYear(today);
+        harness_.TakeTodaysGift();
     }
 
     // Tilts the stick toward the point, less as the pointer nears it, then lets go.

@@ -47,13 +47,13 @@ namespace {
 using game::PopupID;
 using game::TheUIManager;
 using game::UIGameplay;
+using testing_support::kSlideSeconds;
 using DIFFICUFT = game::TheEnumManager::DIFFICUFT;
 using SCENE = game::TheEnumManager::SCENE;
 using TOWER = game::TheEnumManager::TOWER;
 
 // 1000 coins, 6 waves along y = 0, its mark at (-7.5, 0), a placement at (0, 1.6).
 constexpr int kWorkshop = 5;
-constexpr float kSlideSeconds = 0.35f;
 
 class HudFlowTest : public ::testing::Test {
 protected:

@@ -34,13 +34,13 @@ namespace {
 using engine::KeyCode;
 using game::PopupID;
 using game::TheUIManager;
+using testing_support::kSceneChangeSeconds;
+using testing_support::kSlideSeconds;
 using SCENE = game::TheEnumManager::SCENE;
 using TOWER = game::TheEnumManager::TOWER;
 
 // 1000 coins, 6 waves along y = 0, its mark at (-7.5, 0), a placement at (0, 1.6).
 constexpr int kWorkshop = 5;
-constexpr float kSlideSeconds = 0.35f;
-constexpr float kSceneChangeSeconds = 1.0f;
 
 class KeyboardFlowTest : public ::testing::Test {
 protected:
@@ -48,11 +48,7 @@ protected:
         engine::Application::ClearQuitRequest();
         harness_.LoadScene("Menu");
         harness_.Frames(1);
-        // Today's gift is taken, so the check-in does not open by itself.
-        const engine::Date today = engine::Calendar::Today();
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentYear = today.year;
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentDayOfYear =
-            engine::Calendar::DayOfYear(today);
+        harness_.TakeTodaysGift();
     }
     ~KeyboardFlowTest() override { engine::Application::ClearQuitRequest(); }
 

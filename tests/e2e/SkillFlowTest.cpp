@@ -36,6 +36,7 @@ namespace {
 using engine::Vector2;
 using game::ButtonSkill;
 using game::TheSkillManager;
+using testing_support::kSlideSeconds;
 using INPUT_PLAYER = game::MainCode_Gameplay::INPUT_PLAYER;
 using SKILL = game::TheEnumManager::SKILL;
 using TOWER = game::TheEnumManager::TOWER;
@@ -45,7 +46,6 @@ constexpr Vector2 kPlacement{0.0f, 1.6f};
 constexpr Vector2 kWaveMark{-7.5f, 0.0f};
 // Open field, away from the road and the placements.
 constexpr Vector2 kField{-5.0f, 3.5f};
-constexpr float kSlideSeconds = 0.35f;
 
 class SkillFlowTest : public ::testing::Test {
 protected:

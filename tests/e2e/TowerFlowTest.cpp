@@ -40,6 +40,7 @@
 namespace {
 
 using testing_support::BattleCoins;
+using testing_support::kSlideSeconds;
 using testing_support::PlacementBoard;
 using testing_support::RunningLevel;
 
@@ -63,8 +64,6 @@ constexpr Vector2 kWorkshopPlacements[] = {{0.0f, 1.6f},   {-3.0f, 1.6f}, {3.0f,
 constexpr int kSnowWithEightyCoins = 6;
 constexpr Vector2 kSnowPlacements[] = {{0.0f, 2.5f}, {3.0f, -2.5f}};
 
-// Longer than the board's slide in: a button is clicked where it comes to rest.
-constexpr float kSlideSeconds = 0.35f;
 constexpr int kTappable = ~engine::Physics2D::LayerBit(engine::Layer::IgnoreRaycast);
 
 class TowerFlow : public ::testing::Test {

@@ -40,6 +40,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector3;
+using testing_support::kSlideSeconds;
 using SKILL = game::TheEnumManager::SKILL;
 
 // Level 1 as its file lays it out: the middle placement, the wave mark, and the
@@ -47,7 +48,6 @@ using SKILL = game::TheEnumManager::SKILL;
 constexpr Vector2 kPlacement{-1.8f, 0.5f};
 constexpr Vector2 kWaveMark{-8.0f, 1.5f};
 constexpr Vector2 kVisibleRoadEnd{8.0f, 2.0f};
-constexpr float kSlideSeconds = 0.35f;
 
 class TutorialFlowTest : public ::testing::Test {
 protected:
@@ -283,11 +283,7 @@ TEST_P(SlideTutorialFlowTest, PagesBothWaysWithWrapAndOpensAtTheFirstSlideEachTi
     } else {
         harness_.LoadScene(scene);
         harness_.Frames(1);
-        // Today's gift is taken, so the check-in does not open over the slides.
-        const engine::Date today = engine::Calendar::Today();
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentYear = today.year;
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentDayOfYear =
-            engine::Calendar::DayOfYear(today);
+        harness_.TakeTodaysGift();
     }
     const auto& slides = game::kTutorialSlides;
     Click("buSetting");

@@ -48,11 +48,7 @@ protected:
         engine::Application::ClearQuitRequest();
         harness_.LoadScene("Menu");
         harness_.Frames(1);
-        // Today's gift is taken, so the check-in does not open over the popups under test.
-        const engine::Date today = engine::Calendar::Today();
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentYear = today.year;
-        game::TheDataManager::THE_PLAYER_DATA().iCurrentDayOfYear =
-            engine::Calendar::DayOfYear(today);
+        harness_.TakeTodaysGift();
     }
     void TearDown() override {
         engine::Application::ClearQuitRequest();

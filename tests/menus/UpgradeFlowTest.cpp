@@ -31,12 +31,11 @@ namespace {
 
 using game::TheDataManager;
 using game::TheUIManager;
+using testing_support::kSceneChangeSeconds;
+using testing_support::kSlideSeconds;
 using DIFFICUFT = game::TheEnumManager::DIFFICUFT;
 using SCENE = game::TheEnumManager::SCENE;
 
-constexpr float kSettleSeconds = 0.35f;
-// The cover, the load and the uncovering fade of a scene change.
-constexpr float kSceneChangeSeconds = 0.9f;
 // The game saves the record on its own at start-up (the analytics' first balance,
 // two seconds in); a test that watches for saves waits until that is over.
 constexpr float kStartUpSavesSeconds = 2.5f;
@@ -72,7 +71,7 @@ protected:
 
     void Press(const std::string& name) {
         harness().Click(harness().ButtonNamed(name));
-        harness().Advance(kSettleSeconds);
+        harness().Advance(kSlideSeconds);
     }
     // Picks the upgrade, then presses buy or take back, with only that press's sounds kept.
     void PressFor(const std::string& upgrade, const std::string& action) {
@@ -227,7 +226,7 @@ TEST_F(UpgradeFlowTest, RefusedPressesChangeNothingSaveNothingAndAreAnswered) {
             EXPECT_EQ(game::Note::Instance()->txtContent->text(), press.notice);
             harness().Click(*game::Note::Instance()->buOk);
         }
-        harness().Advance(kSettleSeconds);
+        harness().Advance(kSlideSeconds);
         EXPECT_FALSE(Bought(press.upgrade));
         EXPECT_FALSE(std::filesystem::exists(SaveFile()));
         for (const auto colour : {game::UpgradeData::STAR::white, game::UpgradeData::STAR::blue,

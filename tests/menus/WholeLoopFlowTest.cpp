@@ -30,14 +30,11 @@ namespace {
 
 using game::PopupID;
 using game::TheUIManager;
+using testing_support::kSceneChangeSeconds;
+using testing_support::kSlideSeconds;
 using DIFFICUFT = game::TheEnumManager::DIFFICUFT;
 using GAME_STATUS = game::TheGameStatusManager::GAME_STATUS;
 using SCENE = game::TheEnumManager::SCENE;
-
-// Longer than a popup's slide: a button is clicked at rest.
-constexpr float kSettleSeconds = 0.35f;
-// The cover, the load and the uncovering fade of a scene change.
-constexpr float kSceneChangeSeconds = 0.9f;
 
 int HeartsLeft() {
     const game::TheLevel* level = game::TheLevel::Instance();
@@ -72,7 +69,7 @@ protected:
     }
     void Click(const engine::Button& button) {
         harness().Click(button);
-        harness().Advance(kSettleSeconds);
+        harness().Advance(kSlideSeconds);
     }
     void ClickToScene(const engine::Button& button, SCENE scene) {
         harness().Click(button);

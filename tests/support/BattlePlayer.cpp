@@ -27,8 +27,6 @@ using engine::Vector2;
 using TOWER = game::TheEnumManager::TOWER;
 using TOWER_LEVEL = game::TheEnumManager::TOWER_LEVEL;
 
-// Longer than the board's slide: a button is clicked where it comes to rest.
-constexpr float kSlideSeconds = 0.35f;
 constexpr Vector2 kBareGround{-6.0f, -3.5f};
 constexpr int kTappable = ~engine::Physics2D::LayerBit(engine::Layer::IgnoreRaycast);
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/Application.h"
+#include "engine/io/Calendar.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -54,6 +55,12 @@ Harness::~Harness() {
 
 void Harness::Boot() {
     game::BootGame();
+}
+
+void Harness::TakeTodaysGift() {
+    const engine::Date today = engine::Calendar::Today();
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentYear = today.year;
+    game::TheDataManager::THE_PLAYER_DATA().iCurrentDayOfYear = engine::Calendar::DayOfYear(today);
 }
 
 void Harness::LoadScene(const std::string& name) {

@@ -20,6 +20,11 @@ class TemporaryFolder;
 
 namespace testing_support {
 
+// Longer than a popup's slide: a button is clicked at rest.
+inline constexpr float kSlideSeconds = 0.35f;
+// The cover, the load and the uncovering fade of a scene change.
+inline constexpr float kSceneChangeSeconds = 1.0f;
+
 struct LogLine {
     engine::LogLevel level;
     std::string text;
@@ -46,6 +51,9 @@ public:
     engine::HeadlessPlatform& platform() { return platform_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
+    // Marks today's daily gift as taken, so the check-in does not open by itself over
+    // what a test looks at.
+    void TakeTodaysGift();
     // Loads the scene at once (as the first scene of a run does).
     void LoadScene(const std::string& name);
     // Runs whole frames, then waits for the saves they asked for.
