@@ -2,8 +2,8 @@
 // poison pond and the rocket splash.
 #include <gtest/gtest.h>
 
-#include "support/EnemyBattleFixture.h"
 #include "game/battle/EnemySkillEvents.h"
+#include "support/EnemyBattleFixture.h"
 
 namespace {
 
@@ -13,15 +13,6 @@ using ENEMY = game::TheEnumManager::ENEMY;
 using ITEMS_POOLING = game::TheEnumManager::ITEMS_POOLING;
 using UPGRADE = game::TheEnumManager::UPGRADE;
 using test_fixtures::EnemyBattle;
-
-engine::GameObject* ActiveIceBlock(EnemyBattle& battle) {
-    for (const auto& item : battle.Pools().GetObj(ITEMS_POOLING::FreezeEff).Array) {
-        if (item && item->activeInHierarchy()) {
-            return item.get();
-        }
-    }
-    return nullptr;
-}
 
 TEST(EnemySkillsTest, FreezeReachesExactly1Point8) {
     struct Case {
@@ -34,7 +25,7 @@ TEST(EnemySkillsTest, FreezeReachesExactly1Point8) {
         EnemySkillEvents::OnUsedSkillFreeze().Post({0.0f, 0.0f});
         EXPECT_EQ(enemy.bIsFreeze, c.frozen) << c.distance;
         EXPECT_EQ(enemy.m_EnemyMove->fSpeed == 0.0f, c.frozen) << c.distance;
-        EXPECT_EQ(ActiveIceBlock(battle) != nullptr, c.frozen) << c.distance;
+        EXPECT_EQ(battle.ActiveEffect(ITEMS_POOLING::FreezeEff) != nullptr, c.frozen) << c.distance;
     }
 }
 
@@ -49,7 +40,8 @@ TEST(EnemySkillsTest, TheFreezeAndItsIceBlockLastTheUpgradedTime) {
         Enemy& enemy = battle.StandingAt({0.0f, 0.0f});
         EnemySkillEvents::OnUsedSkillFreeze().Post({0.5f, 0.5f});
         // Watched across its return to the pool, as the pool itself holds it.
-        const auto ice = engine::Ref<engine::GameObject>::ForLife(ActiveIceBlock(battle));
+        const auto ice =
+            engine::Ref<engine::GameObject>::ForLife(battle.ActiveEffect(ITEMS_POOLING::FreezeEff));
         ASSERT_TRUE(ice);
         // In front of the body point.
         EXPECT_FLOAT_EQ(ice->transform().position().y, enemy.BulletPos().y);
@@ -71,7 +63,7 @@ TEST(EnemySkillsTest, ABossGetsADoubleIceBlock) {
     battle.Instantiate(ENEMY::boss_bear, {0.0f, 0.0f});
     battle.harness.Frames(1);
     EnemySkillEvents::OnUsedSkillFreeze().Post({0.0f, 0.0f});
-    const engine::GameObject* ice = ActiveIceBlock(battle);
+    const engine::GameObject* ice = battle.ActiveEffect(ITEMS_POOLING::FreezeEff);
     ASSERT_NE(ice, nullptr);
     EXPECT_EQ(ice->transform().localScale(), (engine::Vector3{2.0f, 2.0f, 2.0f}));
 }

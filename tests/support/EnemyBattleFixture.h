@@ -86,6 +86,15 @@ public:
     game::TheObjPoolingManager& Pools() const { return *game::TheObjPoolingManager::Instance(); }
     game::TheEnemyPooling& EnemyPools() const { return *game::TheEnemyPooling::Instance(); }
     game::TheDataManager& Data() const { return *game::TheDataManager::Instance(); }
+    // The first item of that pool that shows; null while none does.
+    engine::GameObject* ActiveEffect(game::TheEnumManager::ITEMS_POOLING kind) const {
+        for (const auto& item : Pools().GetObj(kind).Array) {
+            if (item && item->activeInHierarchy()) {
+                return item.get();
+            }
+        }
+        return nullptr;
+    }
 
     // Taken from its pool, activated, put on the road and set up.
     game::Enemy& Spawn(ENEMY kind = ENEMY::enemy_bad, std::size_t road = 0) {

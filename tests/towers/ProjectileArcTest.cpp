@@ -32,15 +32,6 @@ int FramesUntilLanded(ProjectileBattle& battle, const BulletBezier& shot, int li
     return frames;
 }
 
-engine::GameObject* ActiveEffect(const ProjectileBattle& battle, ITEMS_POOLING kind) {
-    for (const auto& item : battle.Pools().GetObj(kind).Array) {
-        if (item && item->activeInHierarchy()) {
-            return item.get();
-        }
-    }
-    return nullptr;
-}
-
 TEST(ProjectileArcTest, AFlightLastsOneOverItsSpeedAtAnyDistance) {
     struct Case {
         float fSpeed;
@@ -129,7 +120,7 @@ TEST(ProjectileArcTest, AnArrowHurtsWithTheDamageOfItsTowerWhenItLands) {
         FramesUntilLanded(battle, arrow);
         EXPECT_EQ(target.m_enemyData.iHP, 100 - c.expectedDamage) << c.name;
         // The target lives on: no arrow in the ground.
-        EXPECT_EQ(ActiveEffect(battle, ITEMS_POOLING::BowDetail), nullptr) << c.name;
+        EXPECT_EQ(battle.ActiveEffect(ITEMS_POOLING::BowDetail), nullptr) << c.name;
     }
 }
 
@@ -158,7 +149,7 @@ TEST(ProjectileArcTest, AnArrowWhoseTargetDiedSticksInTheGroundAndHurtsNobody) {
 
     FramesUntilLanded(battle, arrow);
     EXPECT_EQ(bystander.m_enemyData.iHP, hp);
-    const engine::GameObject* detail = ActiveEffect(battle, ITEMS_POOLING::BowDetail);
+    const engine::GameObject* detail = battle.ActiveEffect(ITEMS_POOLING::BowDetail);
     ASSERT_NE(detail, nullptr);
     // Where the enemy was last followed, with the arrow's last heading.
     EXPECT_LT(engine::Vector2::Distance(detail->transform().position(), {2.0f, 0.0f}), 0.3f);
@@ -197,7 +188,7 @@ TEST(ProjectileArcTest, AnExplosiveHitsEveryBodyStrictlyWithin1Point15) {
             EXPECT_EQ(enemies[i]->m_enemyData.iHP, bodies[i].hit ? 70 : 100)
                 << game::ToString(kind) << " body at " << bodies[i].at.x << ", " << bodies[i].at.y;
         }
-        EXPECT_NE(ActiveEffect(battle, shot.FinishItemToSpawn), nullptr) << game::ToString(kind);
+        EXPECT_NE(battle.ActiveEffect(shot.FinishItemToSpawn), nullptr) << game::ToString(kind);
         EXPECT_EQ(battle.Played(SoundInGame::explosion), 1) << game::ToString(kind);
     }
 }
@@ -213,7 +204,7 @@ TEST(ProjectileArcTest, ASoldTowersRocketExplodesWithoutAnAreaHit) {
     FramesUntilLanded(battle, rocket);
     EXPECT_TRUE(rocketHits.hits.empty());
     EXPECT_EQ(target.m_enemyData.iHP, hp);
-    EXPECT_NE(ActiveEffect(battle, ITEMS_POOLING::Explosion_of_Rocket), nullptr);
+    EXPECT_NE(battle.ActiveEffect(ITEMS_POOLING::Explosion_of_Rocket), nullptr);
     EXPECT_EQ(battle.Played(SoundInGame::explosion), 1);
 }
 
@@ -268,7 +259,7 @@ TEST(ProjectileArcTest, AFlaskLeavesAPondOfATenthOfTheDamageFor2Point5Seconds) {
         const auto* zone = pond->GetComponent<game::Supporter>();
         EXPECT_EQ(zone->Damage, c.pondDamage) << c.iDamage;
         EXPECT_FLOAT_EQ(zone->lifetime, 2.5f);
-        EXPECT_NE(ActiveEffect(battle, ITEMS_POOLING::Explosion_Poision), nullptr);
+        EXPECT_NE(battle.ActiveEffect(ITEMS_POOLING::Explosion_Poision), nullptr);
         EXPECT_EQ(battle.Played(SoundInGame::explosion_poison), 1);
         // The flask itself hits its target.
         EXPECT_EQ(target.m_enemyData.iHP, 1000 - c.iDamage) << c.iDamage;
@@ -311,7 +302,7 @@ TEST(ProjectileArcTest, AStoneCracksTheGroundAndHitsOnlyItsTarget) {
     FramesUntilLanded(battle, stone);
     EXPECT_EQ(target.m_enemyData.iHP, 80);
     EXPECT_EQ(neighbour.m_enemyData.iHP, 100);
-    EXPECT_NE(ActiveEffect(battle, ITEMS_POOLING::CrackHole), nullptr);
+    EXPECT_NE(battle.ActiveEffect(ITEMS_POOLING::CrackHole), nullptr);
     EXPECT_EQ(battle.Played(SoundInGame::stone_crack), 1);
     EXPECT_FLOAT_EQ(stone.transform().eulerAngles().z, 90.0f);
 }
